@@ -1,0 +1,18 @@
+// One estimate run: from the two texts the user typed onto the picture, giving the texts of
+// the area S and of the pi estimate.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+class TCanvas;
+
+struct RunResults {
+    std::string S;
+    std::string Pi;
+};
+
+// Wipes the previous square, reads r and N, draws the square, its circle and N points, and
+// returns both results. Throws EConvertError for a refused text and EInvalidOp for N = 0,
+// leaving behind what it had done by then.
+RunResults PerformRun(std::string_view radiusText, std::string_view countText, TCanvas& canvas);

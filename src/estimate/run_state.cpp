@@ -1,0 +1,7 @@
+#include "estimate/run_state.h"
+
+std::int32_t Radius = 0;
+std::int32_t PointCount = 0;
+std::int32_t InsideCount = 0;
+double PointX = 0;
+double PointY = 0;

@@ -1,0 +1,19 @@
+// The square a run draws in: side 2r, centred on pixel (kCentre, kCentre).
+#pragma once
+
+#include "platform/canvas/canvas.h"
+
+#include <cstdint>
+
+inline constexpr std::int64_t kCentre = 100;
+
+// Half the side of the square of radius r. A negative radius stands for its magnitude, so
+// that it draws, samples and wipes alike; -2^31 gives 2^31, which is why the result is 64-bit.
+constexpr std::int64_t HalfSide(std::int32_t r) {
+    return r < 0 ? -static_cast<std::int64_t>(r) : r;
+}
+
+constexpr TRect SquareOf(std::int32_t r) {
+    const std::int64_t q = HalfSide(r);
+    return {kCentre - q, kCentre - q, kCentre + q, kCentre + q};
+}

@@ -1,0 +1,26 @@
+#include "platform/runtime/random.h"
+
+#include "platform/runtime/random_draw.h"
+
+#include <cassert>
+#include <chrono>
+
+namespace {
+RandomPosition generator{random_draw::KeyOf(0), 0};
+}
+
+void Randomize() {
+    const auto ticks = std::chrono::steady_clock::now().time_since_epoch().count();
+    RandomizeWith(static_cast<std::uint32_t>(ticks));
+}
+
+void RandomizeWith(std::uint32_t seed) { generator = {random_draw::KeyOf(seed), 0}; }
+
+std::uint64_t Random(std::uint64_t bound) {
+    assert(bound <= random_draw::kMaxBound);
+    return random_draw::BoundedDraw(generator.key, generator.next++, bound);
+}
+
+RandomPosition CurrentRandomPosition() { return generator; }
+
+void SkipRandom(std::uint64_t count) { generator.next += count; }

@@ -1,0 +1,64 @@
+// The generator's arithmetic as pure functions, so that any sampler, scalar or vectorised,
+// one thread or many, reproduces exactly the same draws.
+//
+// Draw i after seeding is SplitMix64's output function applied to key + (i + 1) * gamma, where
+// the key is the mixed 32-bit seed: a counter-based stream, so draw i needs no draw before it.
+#pragma once
+
+#include <cstdint>
+
+namespace random_draw {
+
+inline constexpr std::uint64_t kGamma = 0x9e3779b97f4a7c15; // 2^64 / golden ratio, odd
+inline constexpr std::uint64_t kSideTag = 0x5851f42d4c957f2d;
+inline constexpr std::uint64_t kMaxBound = std::uint64_t{1} << 32; // 2r reaches 2^32
+
+constexpr std::uint64_t Mix64(std::uint64_t z) {
+    z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9;
+    z = (z ^ (z >> 27)) * 0x94d049bb133111eb;
+    return z ^ (z >> 31);
+}
+
+constexpr std::uint64_t KeyOf(std::uint32_t seed) { return Mix64(seed); }
+
+constexpr std::uint64_t Draw(std::uint64_t key, std::uint64_t index) {
+    return Mix64(key + (index + 1) * kGamma);
+}
+
+// Replacement draws for a rejected draw come from a stream of their own, so that a rejection
+// never shifts the draws after it.
+constexpr std::uint64_t SideDraw(std::uint64_t key, std::uint64_t index, std::uint64_t attempt) {
+    return Mix64(Mix64((key ^ kSideTag) + (index + 1) * kGamma) + (attempt + 1) * kGamma);
+}
+
+struct Mapped {
+    std::uint64_t value;
+    bool accepted;
+};
+
+// Lemire's multiply-and-reject: value = floor(draw * bound / 2^64), exactly uniform on
+// [0, bound) once the draws whose low product half falls below 2^64 mod bound are rejected.
+// Needs 1 <= bound <= 2^32, so that a rejection has odds of at most 2^-32.
+constexpr Mapped MapToBound(std::uint64_t draw, std::uint64_t bound) {
+    const unsigned __int128 product = static_cast<unsigned __int128>(draw) * bound;
+    const auto low = static_cast<std::uint64_t>(product);
+    const auto value = static_cast<std::uint64_t>(product >> 64);
+    if (low < bound) {
+        const std::uint64_t threshold = (0 - bound) % bound; // 2^64 mod bound
+        if (low < threshold)
+            return {value, false};
+    }
+    return {value, true};
+}
+
+// Draw `index` mapped to [0, bound), with 0 for bound 0.
+constexpr std::uint64_t BoundedDraw(std::uint64_t key, std::uint64_t index, std::uint64_t bound) {
+    if (bound == 0)
+        return 0;
+    Mapped m = MapToBound(Draw(key, index), bound);
+    for (std::uint64_t attempt = 0; !m.accepted; ++attempt)
+        m = MapToBound(SideDraw(key, index, attempt), bound);
+    return m.value;
+}
+
+} // namespace random_draw
