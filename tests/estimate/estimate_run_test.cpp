@@ -1,0 +1,221 @@
+// The estimate run end to end: texts in, picture and result texts out, and the run state it
+// leaves behind, on success and on each kind of failure.
+//
+// The run seeds itself from the clock, so the tests replay its points afterwards from the
+// generator's key: draw 2j and 2j + 1 are the x and y of point j.
+#include "estimate/estimate_run.h"
+#include "estimate/run_state.h"
+#include "platform/canvas/canvas.h"
+#include "platform/runtime/number_settings.h"
+#include "platform/runtime/random.h"
+#include "platform/runtime/random_draw.h"
+#include "platform/runtime/run_errors.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace {
+
+using Picture = std::array<TColor, TCanvas::Width * TCanvas::Height>;
+
+Picture PictureOf(const TCanvas& canvas) {
+    Picture picture;
+    std::copy(canvas.Bits().begin(), canvas.Bits().end(), picture.begin());
+    return picture;
+}
+
+bool AllWhite(const TCanvas& canvas) {
+    for (TColor c : canvas.Bits())
+        if (c != clWhite)
+            return false;
+    return true;
+}
+
+// True when every black pixel lies inside the square of half side q around (100, 100).
+bool BlackOnlyWithin(const TCanvas& canvas, std::int64_t q) {
+    for (int y = 0; y < TCanvas::Height; ++y)
+        for (int x = 0; x < TCanvas::Width; ++x)
+            if (canvas.Pixels(x, y) == clBlack && !(100 - q <= x && x < 100 + q && 100 - q <= y &&
+                                                    y < 100 + q))
+                return false;
+    return true;
+}
+
+struct Replay {
+    std::int32_t inside = 0;
+    double lastX = 0;
+    double lastY = 0;
+    Picture picture{};
+};
+
+// What a run with radius r and n points must have left, worked out from the generator's key
+// and the canvas's own drawing operations: the outlines first, then every point on top.
+Replay ReplayRun(std::int64_t r, std::int32_t n) {
+    const std::int64_t q = r < 0 ? -r : r;
+    const std::uint64_t key = CurrentRandomPosition().key;
+    auto canvas = std::make_unique<TCanvas>();
+    canvas->Rectangle(100 - q, 100 - q, 100 + q, 100 + q);
+    canvas->Ellipse(100 - q, 100 - q, 100 + q, 100 + q);
+    Replay replay;
+    for (std::int32_t j = 0; j < n; ++j) {
+        const auto bound = static_cast<std::uint64_t>(2 * q);
+        const std::int64_t x =
+            static_cast<std::int64_t>(random_draw::BoundedDraw(key, 2 * std::uint64_t(j), bound)) -
+            q;
+        const std::int64_t y = static_cast<std::int64_t>(
+                                   random_draw::BoundedDraw(key, 2 * std::uint64_t(j) + 1, bound)) -
+                               q;
+        canvas->Pixels(x + 100, y + 100) = clBlack;
+        replay.inside += x * x + y * y <= q * q;
+        replay.lastX = static_cast<double>(x);
+        replay.lastY = static_cast<double>(y);
+    }
+    replay.picture = PictureOf(*canvas);
+    return replay;
+}
+
+class EstimateRun : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Radius = PointCount = InsideCount = 0;
+        PointX = PointY = 0;
+        SetDecimalSeparator(".");
+    }
+
+    RunResults Run(const std::string& r, const std::string& n) { return PerformRun(r, n, *canvas); }
+
+    // Runs and checks the picture, the count, the last point and the generator against a replay.
+    RunResults RunAndReplay(std::int32_t r, std::int32_t n) {
+        const RunResults results = Run(std::to_string(r), std::to_string(n));
+        const Replay replay = ReplayRun(r, n);
+        EXPECT_EQ(Radius, r);
+        EXPECT_EQ(PointCount, n);
+        EXPECT_EQ(InsideCount, replay.inside);
+        if (n > 0) {
+            EXPECT_EQ(PointX, replay.lastX);
+            EXPECT_EQ(PointY, replay.lastY);
+        }
+        EXPECT_EQ(CurrentRandomPosition().next, n > 0 ? 2 * std::uint64_t(n) : 0);
+        EXPECT_TRUE(PictureOf(*canvas) == replay.picture) << "r = " << r << ", N = " << n;
+        return results;
+    }
+
+    std::unique_ptr<TCanvas> canvas = std::make_unique<TCanvas>();
+};
+
+TEST_F(EstimateRun, BothTextsEmptyWipesThePictureAndKeepsTheRadius) {
+    RunAndReplay(20, 50);
+    InsideCount = 7;
+    try {
+        Run("", "");
+        FAIL() << "an empty radius text was accepted";
+    } catch (const EConvertError& e) {
+        EXPECT_STREQ(e.what(), "'' is not a valid integer value");
+    }
+    EXPECT_TRUE(AllWhite(*canvas));
+    EXPECT_EQ(Radius, 20);
+    EXPECT_EQ(InsideCount, 0);
+}
+
+TEST_F(EstimateRun, RefusedCountTextKeepsTheNewRadiusAndDrawsNothing) {
+    RunAndReplay(100, 1000);
+    try {
+        Run(" 30", "1.5");
+        FAIL() << "a count of 1.5 was accepted";
+    } catch (const EConvertError& e) {
+        EXPECT_STREQ(e.what(), "'1.5' is not a valid integer value");
+    }
+    EXPECT_TRUE(AllWhite(*canvas));
+    EXPECT_EQ(Radius, 30);
+    EXPECT_EQ(PointCount, 1000);
+}
+
+TEST_F(EstimateRun, ZeroCountDrawsSquareAndCircleThenFails) {
+    try {
+        Run("50", "0");
+        FAIL() << "N = 0 gave results";
+    } catch (const EInvalidOp& e) {
+        EXPECT_STREQ(e.what(), "Invalid floating point operation");
+    }
+    EXPECT_TRUE(PictureOf(*canvas) == ReplayRun(50, 0).picture);
+    EXPECT_EQ(Radius, 50);
+}
+
+TEST_F(EstimateRun, NegativeCountDrawsNoPointAndShowsZeros) {
+    const RunResults results = RunAndReplay(60, -5);
+    EXPECT_EQ(results.S, "0");
+    EXPECT_EQ(results.Pi, "0");
+}
+
+TEST_F(EstimateRun, ZeroRadiusPutsEveryPointOnTheCentre) {
+    const RunResults results = RunAndReplay(0, 10);
+    EXPECT_EQ(results.S, "0");
+    EXPECT_EQ(results.Pi, "4");
+    EXPECT_EQ(canvas->Pixels(100, 100), clBlack);
+    EXPECT_TRUE(BlackOnlyWithin(*canvas, 1));
+}
+
+TEST_F(EstimateRun, RadiusOneCountsAllLatticePointsButTheCorner) {
+    RunAndReplay(1, 400);
+    // Only (-1, -1) of the four lattice points lies outside x^2 + y^2 <= 1.
+    for (auto [x, y] : {std::pair{99, 99}, {99, 100}, {100, 99}, {100, 100}})
+        EXPECT_EQ(canvas->Pixels(x, y), clBlack) << x << ", " << y;
+    EXPECT_TRUE(BlackOnlyWithin(*canvas, 1));
+    EXPECT_GT(InsideCount, 0);
+    EXPECT_LT(InsideCount, 400);
+}
+
+TEST_F(EstimateRun, FullSizeRunEstimatesPiWithoutWrapping) {
+    const RunResults results = RunAndReplay(100, 100000);
+    // 4 r^2 k is about 3.1e9 here, past the 32-bit range.
+    const double s = std::stod(results.S);
+    const double pi = std::stod(results.Pi);
+    EXPECT_NEAR(s, 31415.9, 400);
+    EXPECT_NEAR(pi, 3.14159, 0.04);
+    EXPECT_NEAR(s, pi * 100 * 100, 1e-6 * s);
+    // The square's outline runs along all four edges of the picture.
+    for (int i = 0; i < 200; ++i) {
+        EXPECT_EQ(canvas->Pixels(i, 0), clBlack);
+        EXPECT_EQ(canvas->Pixels(i, 199), clBlack);
+        EXPECT_EQ(canvas->Pixels(0, i), clBlack);
+        EXPECT_EQ(canvas->Pixels(199, i), clBlack);
+    }
+}
+
+TEST_F(EstimateRun, NextRunWipesThePreviousSquare) {
+    RunAndReplay(100, 5000);
+    RunAndReplay(20, 5000);
+    EXPECT_TRUE(BlackOnlyWithin(*canvas, 20));
+}
+
+TEST_F(EstimateRun, SameInputsTwiceDrawDifferentPoints) {
+    RunAndReplay(100, 2000);
+    const Picture first = PictureOf(*canvas);
+    RunAndReplay(100, 2000);
+    EXPECT_FALSE(PictureOf(*canvas) == first);
+}
+
+TEST_F(EstimateRun, NegativeRadiusRunsAsItsMagnitude) {
+    const RunResults results = RunAndReplay(-7, 3000);
+    EXPECT_NEAR(std::stod(results.S), std::stod(results.Pi) * 49, 1e-9);
+    EXPECT_TRUE(BlackOnlyWithin(*canvas, 7));
+    RunAndReplay(3, 10);
+    EXPECT_TRUE(BlackOnlyWithin(*canvas, 3));
+}
+
+TEST_F(EstimateRun, RadiiPastThePictureStillCountEveryPoint) {
+    for (std::int32_t r : {150, 1000000, 2147483647, -2147483647 - 1}) {
+        const RunResults results = RunAndReplay(r, 2000);
+        const long double pi = std::stold(results.Pi);
+        const long double r2 = static_cast<long double>(r) * static_cast<long double>(r);
+        EXPECT_NEAR(static_cast<double>(pi), 3.14159, 0.15) << "r = " << r;
+        EXPECT_NEAR(static_cast<double>(std::stold(results.S) / (r2 * pi)), 1.0, 1e-13)
+            << "r = " << r;
+    }
+}
+
+} // namespace
