@@ -11,5 +11,6 @@ struct TFormatSettings {
 
 extern TFormatSettings FormatSettings;
 
-// Takes the user's separator when it is a single character, and "." otherwise.
+// Takes the user's separator when it is a single character (one well-formed UTF-8 code point),
+// and "." otherwise: empty, several characters or malformed UTF-8.
 void SetDecimalSeparator(std::string_view separator);
