@@ -1,6 +1,11 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs the whole test suite.
+# Installs what is missing, then builds and tests the program three ways: the whole suite under
+# AddressSanitizer and UndefinedBehaviorSanitizer, short libFuzzer runs of the text and run
+# fuzz targets, and the release build with its full suite (valgrind entry included). The release
+# run comes last so that its ctest summary closes the output; any failure stops with non-zero.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")"
 scripts/ensure-packages.sh
+cmake --workflow --preset asan
+cmake --workflow --preset fuzz
 cmake --workflow --preset release
