@@ -1,0 +1,26 @@
+// TLabel over QLabel.
+#include "platform/widgets/label.h"
+
+#include "platform/widgets/utf8_text.h"
+
+TLabel::TLabel(QWidget* owner, const TControlDescription& description)
+    : QLabel(owner) {
+    ApplyDescription(*this, description);
+    // The text is the user's or the run's, never markup.
+    setTextFormat(Qt::PlainText);
+    setAlignment(description.Alignment);
+    setAutoFillBackground(true);
+    SetCaption(description.Text);
+}
+
+std::string TLabel::Caption() const {
+    return ToUtf8(text());
+}
+
+void TLabel::SetCaption(std::string_view caption) {
+    setText(FromUtf8(caption));
+    resize(sizeHint()); // keeps the top-left corner where it is
+    // A label with a name of its own, such as a result, still lets a screen reader read its text.
+    if (!accessibleName().isEmpty())
+        setAccessibleDescription(text());
+}
