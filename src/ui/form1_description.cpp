@@ -1,0 +1,52 @@
+// The main window's form description. The controls are listed from top to bottom as they appear;
+// the fonts ask for "MS Sans Serif", which font_substitutes stands in for where it is missing.
+#include "ui/form1_description.h"
+
+namespace {
+
+constexpr TFontDescription kWindowFont{.Name = "MS Sans Serif", .Height = 11};
+constexpr TFontDescription kTextFont{.Name = "MS Sans Serif", .Height = 24};
+constexpr TFontDescription kCaptionFont{.Name = "MS Sans Serif", .Height = 24, .Bold = true};
+constexpr Qt::Alignment kCentred = Qt::AlignHCenter | Qt::AlignTop;
+
+// clang-format off
+constexpr TControlDescription kControls[] = {
+    {.Name = "Label4", .Kind = TControlKind::Label, .Left = 480, .Top = 40, .Width = 10, .Height = 29,
+     .Text = "r", .Font = kCaptionFont, .Alignment = kCentred, .FocusControl = "Edit1"},
+    {.Name = "Edit1", .Kind = TControlKind::Edit, .Left = 544, .Top = 40, .Width = 97, .Height = 37,
+     .Font = kTextFont, .TabOrder = 0},
+    {.Name = "Label5", .Kind = TControlKind::Label, .Left = 480, .Top = 80, .Width = 20, .Height = 29,
+     .Text = "N", .Font = kCaptionFont, .FocusControl = "Edit2"},
+    {.Name = "Edit2", .Kind = TControlKind::Edit, .Left = 544, .Top = 80, .Width = 97, .Height = 37,
+     .Font = kTextFont, .TabOrder = 1},
+    {.Name = "Label3", .Kind = TControlKind::Label, .Left = 480, .Top = 120, .Width = 18, .Height = 29,
+     .Text = "S", .Font = kCaptionFont, .Alignment = kCentred},
+    {.Name = "Label1", .Kind = TControlKind::Label, .Left = 552, .Top = 128, .Width = 73, .Height = 29,
+     .Font = kTextFont, .Alignment = kCentred, .AccessibleName = "S"},
+    {.Name = "Label6", .Kind = TControlKind::Label, .Left = 480, .Top = 168, .Width = 25, .Height = 29,
+     .Text = "Pi", .Font = kCaptionFont},
+    {.Name = "Label2", .Kind = TControlKind::Label, .Left = 544, .Top = 176, .Width = 89, .Height = 29,
+     .Font = kTextFont, .AccessibleName = "Pi"},
+    {.Name = "Image1", .Kind = TControlKind::Image, .Left = 24, .Top = 32, .Width = 200, .Height = 200},
+    {.Name = "Button1", .Kind = TControlKind::Button, .Left = 216, .Top = 376, .Width = 153, .Height = 41,
+     .Text = "Пуск", .Font = kTextFont, .TabOrder = 2},
+};
+// clang-format on
+
+} // namespace
+
+const TFormDescription Form1Description{
+    .Name = "Form1",
+    .Caption = "Form1",
+    .Left = 192,
+    .Top = 114,
+    .OuterWidth = 783,
+    .OuterHeight = 540,
+    .ClientWidth = 767,
+    .ClientHeight = 501,
+    .BorderIcons = Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
+                   Qt::WindowCloseButtonHint,
+    .Color = QPalette::Button, // clBtnFace
+    .Font = kWindowFont,
+    .Controls = kControls,
+};
