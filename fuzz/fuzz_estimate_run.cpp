@@ -7,7 +7,7 @@
 // ask for more than kMaxPoints points ends the input, to keep each execution short.
 #include "estimate/estimate_run.h"
 #include "estimate/run_state.h"
-#include "fuzz/fuzz_check.h"
+#include "fuzz_check.h"
 #include "platform/canvas/canvas.h"
 #include "platform/runtime/float_to_str.h"
 #include "platform/runtime/run_errors.h"

@@ -7,7 +7,7 @@
 //
 // Input: 8 bytes of significand and 2 of sign and exponent (little-endian, the x87 layout),
 // then an optional byte that picks the separator.
-#include "fuzz/fuzz_check.h"
+#include "fuzz_check.h"
 #include "platform/runtime/float_to_str.h"
 #include "platform/runtime/number_settings.h"
 

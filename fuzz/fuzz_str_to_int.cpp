@@ -1,7 +1,7 @@
 // Fuzzes StrToInt on arbitrary bytes: it must return the value that a second, independent
 // statement of the integer text rules gives, or throw EConvertError with the exact message when
 // that statement refuses the text. Anything else (another exception, a crash) is a fault.
-#include "fuzz/fuzz_check.h"
+#include "fuzz_check.h"
 #include "platform/runtime/run_errors.h"
 #include "platform/runtime/str_to_int.h"
 
