@@ -13,7 +13,7 @@ namespace {
 
 // The value is first rounded to 18 significant digits, then cut to 15 with a sixteenth digit of
 // 5 or more rounding up. The two stages can round up where one rounding to 15 would not
-// (…4 99|7 → …5 00 → up).
+// (...4 99|7 -> ...5 00 -> up).
 constexpr int kCarriedDigits = 18;
 constexpr int kShownDigits = 15;
 
@@ -22,14 +22,14 @@ constexpr int kMinFixedExponent = -3;
 constexpr int kMaxFixedExponent = 15;
 
 struct Decimal {
-    std::string digits; // significant digits, first one not 0, no trailing zeros
+    std::string digits; // significant digits, the first one not 0
     int exponent;       // the value is 0.<digits> * 10^exponent
 };
 
 // 18 significant digits, correctly rounded, ties to even. How a tie at the 18th digit is broken
-// never shows: it changes the 15-digit result only for …4 99|5, where 9 is odd and both round up.
+// never shows: it changes the 15-digit result only for ...4 99|5, where 9 is odd and both round up.
 Decimal CarriedDigits(long double magnitude) {
-    // "d.<17 digits>e±x": at most 19 + 2 + 4 characters, since |x| <= 4951 for long double.
+    // "d.<17 digits>e+-x": at most 19 + 2 + 4 characters, since |x| <= 4951 for long double.
     char text[32];
     const auto end = std::to_chars(text, text + sizeof text, magnitude,
                                    std::chars_format::scientific, kCarriedDigits - 1)
@@ -48,7 +48,7 @@ Decimal ShownDigits(Decimal decimal) {
     digits.resize(kShownDigits);
     if (round_up) {
         auto last = digits.find_last_not_of('9');
-        if (last == std::string::npos) { // 999…9 carries into a new leading digit
+        if (last == std::string::npos) { // 999...9 carries into a new leading digit
             digits.assign(1, '1');
             ++decimal.exponent;
         } else {
