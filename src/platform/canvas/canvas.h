@@ -4,18 +4,12 @@
 #pragma once
 
 #include "platform/canvas/colors.h"
+#include "platform/canvas/rect.h"
 
 #include <cstdint>
 #include <functional>
 #include <span>
-
-// A box with its left and top edges included and its right and bottom edges left out.
-struct TRect {
-    std::int64_t Left;
-    std::int64_t Top;
-    std::int64_t Right;
-    std::int64_t Bottom;
-};
+#include <utility>
 
 class TCanvas {
 public:
@@ -25,20 +19,26 @@ public:
     struct TBrush {
         TColor Color = clWhite;
     };
+    // Always one pixel wide and solid.
     struct TPen {
         TColor Color = clBlack;
-        int Width = 1;
     };
 
     // One pixel, read or set through Pixels(x, y); setting one outside the picture is ignored.
     class TPixel {
     public:
-        TPixel& operator=(TColor color);
-        operator TColor() const;
+        TPixel& operator=(TColor color) {
+            canvas_.Store(x_, y_, color);
+            return *this;
+        }
+        operator TColor() const { return std::as_const(canvas_).Pixels(x_, y_); }
 
     private:
         friend class TCanvas;
-        TPixel(TCanvas& canvas, std::int64_t x, std::int64_t y) : canvas_(canvas), x_(x), y_(y) {}
+        TPixel(TCanvas& canvas, std::int64_t x, std::int64_t y)
+            : canvas_(canvas)
+            , x_(x)
+            , y_(y) {}
         TCanvas& canvas_;
         std::int64_t x_;
         std::int64_t y_;
@@ -48,7 +48,8 @@ public:
 
     TBrush Brush;
     TPen Pen;
-    // Called after every change to the pixels.
+    // Called once after each operation that changed pixels; one that falls wholly outside the
+    // picture changes nothing and does not call it.
     std::function<void()> OnChange;
 
     // Fills the box with the brush.
@@ -59,14 +60,34 @@ public:
     // a 4-neighbour outside it are its outline, drawn with the pen; the rest take the brush.
     void Ellipse(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2);
     TPixel Pixels(std::int64_t x, std::int64_t y) { return {*this, x, y}; }
-    TColor Pixels(std::int64_t x, std::int64_t y) const;
+    // clNone outside the picture.
+    TColor Pixels(std::int64_t x, std::int64_t y) const {
+        return Contains(x, y) ? pixels_[y * Width + x] : clNone;
+    }
 
     // The pixels row by row, Width * Height of them, for whoever shows the picture or fills
     // many pixels at once; a writer calls Changed() when done.
     std::span<TColor> Bits() { return pixels_; }
     std::span<const TColor> Bits() const { return pixels_; }
-    void Changed();
+    void Changed() {
+        if (OnChange)
+            OnChange();
+    }
 
 private:
+    static constexpr bool Contains(std::int64_t x, std::int64_t y) {
+        return static_cast<std::uint64_t>(x) < std::uint64_t{Width} &&
+               static_cast<std::uint64_t>(y) < std::uint64_t{Height};
+    }
+    // Inline: the samplers set one pixel per point, up to 2^31 times a run.
+    void Store(std::int64_t x, std::int64_t y, TColor color) {
+        if (!Contains(x, y))
+            return;
+        pixels_[y * Width + x] = color;
+        Changed();
+    }
+    // Columns from .. to - 1 of row y, all within the picture.
+    void FillRow(int y, int from, int to, TColor color);
+
     TColor pixels_[Width * Height];
 };
