@@ -3,6 +3,10 @@
 // outside the current square is black, and the run state, the error and its message are those
 // the run promises for a success, a refused r, a refused N and N = 0.
 //
+// One pixel is the exception: a run with r = 0 throws every point onto the centre pixel, which
+// lies outside its empty square, and the wipe of a square of 0 covers nothing. That pixel stays
+// black until a later run draws a square of r != 0 over it.
+//
 // Input: up to kMaxRuns pairs of texts read with FuzzedDataProvider. A run whose N text would
 // ask for more than kMaxPoints points ends the input, to keep each execution short.
 #include "estimate/estimate_run.h"
@@ -12,6 +16,7 @@
 #include "platform/runtime/float_to_str.h"
 #include "platform/runtime/run_errors.h"
 #include "platform/runtime/str_to_int.h"
+#include "refusal_message.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -37,26 +42,24 @@ std::optional<std::int32_t> Accepted(std::string_view text) {
     }
 }
 
-std::string RefusalOf(std::string_view text) {
-    return "'" + std::string(text) + "' is not a valid integer value";
-}
-
 // A negative radius draws, samples and wipes as its magnitude does.
 std::int64_t HalfSideOf(std::int32_t r) {
     return std::abs(static_cast<std::int64_t>(r));
 }
 
-// Only white and black anywhere, and black only inside the square of half side q; whether
-// anything is black at all.
-bool CheckPicture(const TCanvas& canvas, std::int64_t q) {
+// Only white and black anywhere, and black only inside the square of half side q or on a stray
+// centre pixel; whether anything else is black at all.
+bool CheckPicture(const TCanvas& canvas, std::int64_t q, bool strayCentre) {
     bool anyBlack = false;
     for (std::int64_t y = 0; y < TCanvas::Height; ++y) {
         for (std::int64_t x = 0; x < TCanvas::Width; ++x) {
             const TColor c = canvas.Pixels(x, y);
             FuzzCheck(c == clWhite || c == clBlack, "a colour other than white and black");
+            if (c == clWhite || (strayCentre && x == 100 && y == 100))
+                continue;
             const bool inside = 100 - q <= x && x < 100 + q && 100 - q <= y && y < 100 + q;
-            FuzzCheck(c == clWhite || inside, "black outside the current square");
-            anyBlack = anyBlack || c == clBlack;
+            FuzzCheck(inside, "black outside the current square");
+            anyBlack = true;
         }
     }
     return anyBlack;
@@ -80,7 +83,7 @@ void CheckSuccess(const RunResults& results, std::int32_t r, std::int32_t n,
               "S is not 4 r^2 k / N", results.S);
     FuzzCheck(results.Pi == FloatToStr(static_cast<long double>(4 * k) / n), "Pi is not 4 k / N",
               results.Pi);
-    CheckPicture(canvas, q);
+    CheckPicture(canvas, q, q == 0);
 }
 
 } // namespace
@@ -90,6 +93,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Radius = PointCount = InsideCount = 0;
     PointX = PointY = 0;
     const auto canvas = std::make_unique<TCanvas>();
+    bool strayCentre = false;
 
     for (int run = 0; run < kMaxRuns && input.remaining_bytes() > 0; ++run) {
         const std::string rText = input.ConsumeRandomLengthString(kMaxTextLength);
@@ -104,17 +108,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         try {
             const RunResults results = PerformRun(rText, nText, *canvas);
             FuzzCheck(r && n && *n != 0, "a run succeeded that must fail", rText + " / " + nText);
+            strayCentre = HalfSideOf(*r) == 0 ? strayCentre || *n > 0 : false;
             CheckSuccess(results, *r, *n, *canvas);
         } catch (const EConvertError& error) {
             // Either text refused: the wipe has run, nothing new is drawn, so the picture is
             // all white whatever the runs before drew.
             FuzzCheck(!r || !n, "a run refused two accepted texts", rText + " / " + nText);
-            FuzzCheck(error.what() == RefusalOf(r ? nText : rText), "wrong refusal message",
+            FuzzCheck(error.what() == RefusalMessage(r ? nText : rText), "wrong refusal message",
                       error.what());
             FuzzCheck(Radius == (r ? *r : radiusBefore), "Radius after a refused text");
             FuzzCheck(r || PointCount == countBefore, "PointCount changed by a refused r");
             FuzzCheck(InsideCount == 0, "k is not 0 after a refused text");
-            FuzzCheck(!CheckPicture(*canvas, HalfSideOf(Radius)), "black left after a refusal");
+            FuzzCheck(!CheckPicture(*canvas, HalfSideOf(Radius), strayCentre),
+                      "black left after a refusal");
         } catch (const EInvalidOp& error) {
             FuzzCheck(r && n && *n == 0, "an invalid operation without N = 0",
                       rText + " / " + nText);
@@ -123,7 +129,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             FuzzCheck(Radius == *r && PointCount == 0 && InsideCount == 0,
                       "the run state after N = 0");
             const std::int64_t q = HalfSideOf(*r);
-            CheckPicture(*canvas, q);
+            strayCentre = strayCentre && q == 0;
+            CheckPicture(*canvas, q, strayCentre);
             if (q >= 1 && q <= 100)
                 FuzzCheck(canvas->Pixels(100 - q, 100 - q) == clBlack,
                           "N = 0 must leave the square drawn");

@@ -4,6 +4,7 @@
 #include "fuzz_check.h"
 #include "platform/runtime/run_errors.h"
 #include "platform/runtime/str_to_int.h"
+#include "refusal_message.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -50,9 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                   std::to_string(value) + " instead of " + std::to_string(*expected));
     } catch (const EConvertError& error) {
         FuzzCheck(!expected.has_value(), "StrToInt refused a text the rules accept", text);
-        // what() is a C string, so the message of a text with a NUL byte ends at that byte.
-        const std::string message = "'" + std::string(text) + "' is not a valid integer value";
-        FuzzCheck(std::string_view(error.what()) == message.substr(0, message.find('\0')),
+        FuzzCheck(error.what() == RefusalMessage(text),
                   "the refusal does not carry the exact message", error.what());
     }
     return 0;
