@@ -63,6 +63,9 @@ TForm::TForm(const TFormDescription& description)
     std::sort(tabChain.begin(), tabChain.end());
     for (std::size_t i = 1; i < tabChain.size(); ++i)
         setTabOrder(tabChain[i - 1].second, tabChain[i].second);
+    // The chain is a ring, so say where the window starts: on the first control in Tab order.
+    if (!tabChain.empty())
+        tabChain.front().second->setFocus();
 }
 
 QWidget* TForm::FindControl(std::string_view name, const QMetaObject& kind) const {

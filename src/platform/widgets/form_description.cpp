@@ -14,7 +14,8 @@ QFont ToQFont(const TFontDescription& font) {
 
 void ApplyDescription(QWidget& control, const TControlDescription& description) {
     control.setObjectName(FromUtf8(description.Name));
-    control.setFont(ToQFont(description.Font));
+    if (!description.Font.Name.empty()) // otherwise it keeps the form's font
+        control.setFont(ToQFont(description.Font));
     control.setGeometry(description.Left, description.Top, description.Width, description.Height);
     control.setAccessibleName(FromUtf8(description.AccessibleName));
 }

@@ -3,6 +3,8 @@
 
 #include "platform/widgets/utf8_text.h"
 
+#include <QFontMetrics>
+
 TLabel::TLabel(QWidget* owner, const TControlDescription& description)
     : QLabel(owner) {
     ApplyDescription(*this, description);
@@ -19,7 +21,9 @@ std::string TLabel::Caption() const {
 
 void TLabel::SetCaption(std::string_view caption) {
     setText(FromUtf8(caption));
-    resize(sizeHint()); // keeps the top-left corner where it is
+    // One line of the font, as wide as the text; resizing keeps the top-left corner in place.
+    const QFontMetrics metrics(font());
+    resize(metrics.horizontalAdvance(text()), metrics.height());
     // A label with a name of its own, such as a result, still lets a screen reader read its text.
     if (!accessibleName().isEmpty())
         setAccessibleDescription(text());
