@@ -1,0 +1,235 @@
+// A sweep of good and bad input through the real window: a few thousand presses of "Пуск", each
+// with an r and an N drawn from a table of valid numbers, boundary values, hex forms, spaces and
+// tabs, markup, very long texts, non-ASCII and control characters. Every press must end in one
+// of two ways: no box and both result labels replaced by the run's results, or exactly one error
+// box showing the exact message as plain text, after which the labels still hold their old text
+// and the window takes the next press.
+#include "tests/ui/error_box_watcher.h"
+#include "tests/ui/qtest_application.h"
+
+#include "estimate/run_state.h"
+#include "platform/runtime/float_to_str.h"
+#include "ui/unit1.h"
+
+#include <QApplication>
+#include <QString>
+#include <QTest>
+
+#include <cstdint>
+#include <optional>
+#include <random>
+#include <vector>
+
+namespace {
+
+constexpr int kPresses = 3000;
+constexpr std::int32_t kMaxPoints = 300; // keeps each run short: the sweep is about the window
+constexpr std::uint32_t kSeed = 20261222;
+
+struct Entry {
+    QString Text;
+    std::optional<std::int32_t> Value; // what StrToInt makes of it, or refused
+};
+
+std::vector<Entry> InputTable() {
+    const QString longSpaces(3000, u' ');
+    const QString longZeros(5000, u'0');
+    return {
+        // Accepted, with the values the integer text rules give.
+        {"25", 25},
+        {" 25", 25},
+        {"+25", 25},
+        {"$19", 25},
+        {"0x19", 25},
+        {"x19", 25},
+        {"X19", 25},
+        {"0XfF", 255},
+        {"0", 0},
+        {"1", 1},
+        {"2", 2},
+        {"7", 7},
+        {"100", 100},
+        {"101", 101},
+        {"300", 300},
+        {"-1", -1},
+        {"-40", -40},
+        {"-0", 0},
+        {"$FFFFFFFF", -1},
+        {"-$80000000", INT32_MIN},
+        {"$7FFFFFFF", INT32_MAX},
+        {"$000000001", 1},
+        {"2147483647", INT32_MAX},
+        {"-2147483648", INT32_MIN},
+        {"   -2147483648", INT32_MIN},
+        {longSpaces + "42", 42},
+        {longZeros + "7", 7},
+        {"-" + longZeros + "3", -3},
+        // Refused: empty and blank texts, stray signs and prefixes, out of range.
+        {"", {}},
+        {" ", {}},
+        {"   ", {}},
+        {"25 ", {}},
+        {"\t25", {}},
+        {"25\t", {}},
+        {"\t", {}},
+        {"-", {}},
+        {"+", {}},
+        {"$", {}},
+        {"0x", {}},
+        {"x", {}},
+        {"--5", {}},
+        {"+-5", {}},
+        {"$-5", {}},
+        {"00x5", {}},
+        {"2147483648", {}},
+        {"-2147483649", {}},
+        {"$123456789", {}},
+        {"0x1FFFFFFFF", {}},
+        {"1.5", {}},
+        {"1,5", {}},
+        {"1e3", {}},
+        {"2 5", {}},
+        {longSpaces, {}},
+        {QString(5000, u'9'), {}},
+        {longSpaces + "42 ", {}},
+        // Markup, which the box must show as it stands.
+        {"<b>1</b>", {}},
+        {"<img src=x>", {}},
+        {"<i>", {}},
+        {"&lt;1&gt;", {}},
+        {"&amp;", {}},
+        {"<a href=\"x\">25</a>", {}},
+        {"<script>alert(1)</script>", {}},
+        {"<p style=\"font-size:99px\">1</p>", {}},
+        {QString("<b>").repeated(1000), {}},
+        // Non-ASCII: other digits, other spaces, letters, emoji, combining and direction marks.
+        {QString::fromUtf8("\u0662\u0665"), {}},
+        {QString::fromUtf8("\uff12\uff15"), {}},
+        {QString::fromUtf8("25\u00a0"), {}},
+        {QString::fromUtf8("\u00a025"), {}},
+        {QString::fromUtf8("\u3000"
+                           "25"),
+         {}},
+        {QString::fromUtf8("\u041f\u0443\u0441\u043a"), {}},
+        {QString::fromUtf8("\U0001F642"), {}},
+        {QString::fromUtf8("2\u03015"), {}},
+        {QString::fromUtf8("\u202e52"), {}},
+        {QString::fromUtf8("\u2212"
+                           "5"),
+         {}},
+        {QString::fromUtf8("\u00b2"), {}},
+        // Control characters.
+        {"\n25", {}},
+        {"25\r", {}},
+        {"\x01", {}},
+        {"2\x1b"
+         "5",
+         {}},
+        {"\x7f", {}},
+        {"\b25", {}},
+    };
+}
+
+QString Refusal(const QString& text) {
+    return "'" + text + "' is not a valid integer value.";
+}
+
+QString Shown(const QString& text) {
+    return text.size() <= 40 ? text : text.left(40) + "...";
+}
+
+// The offscreen platform warns once for every box it sizes; thousands of boxes would bury the
+// test's own output under that one line.
+QtMessageHandler passOn = nullptr;
+void DropSizeHintWarnings(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (text != QLatin1String("This plugin does not support propagateSizeHints()"))
+        passOn(type, context, text);
+}
+
+} // namespace
+
+class BadInputSweepTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void EveryPressEndsInResultsOrOneExactErrorBox();
+};
+
+void BadInputSweepTest::EveryPressEndsInResultsOrOneExactErrorBox() {
+    passOn = qInstallMessageHandler(DropSizeHintWarnings);
+    Application->CreateForm(Form1);
+    Form1->show();
+    QVERIFY(QTest::qWaitForWindowExposed(Form1));
+
+    const std::vector<Entry> table = InputTable();
+    std::vector<const Entry*> counts; // the N texts that ask for few enough points
+    for (const Entry& entry : table)
+        if (!entry.Value || *entry.Value <= kMaxPoints)
+            counts.push_back(&entry);
+    std::mt19937 random(kSeed);
+    std::uniform_int_distribution<std::size_t> pickRadius(0, table.size() - 1);
+    std::uniform_int_distribution<std::size_t> pickCount(0, counts.size() - 1);
+
+    const std::string untouched = "untouched";
+    ErrorBoxWatcher watcher;
+    int runs = 0, radiusRefusals = 0, countRefusals = 0, zeroCounts = 0;
+    for (int press = 0; press < kPresses; ++press) {
+        const Entry& r = table[pickRadius(random)];
+        const Entry& n = *counts[pickCount(random)];
+        const QByteArray context = QStringLiteral("press %1, r \"%2\", N \"%3\"")
+                                       .arg(press)
+                                       .arg(Shown(r.Text), Shown(n.Text))
+                                       .toUtf8();
+        const char* const what = context.constData();
+        Form1->Edit1->setText(r.Text);
+        Form1->Edit2->setText(n.Text);
+        QVERIFY2(Form1->Edit1->text() == r.Text && Form1->Edit2->text() == n.Text, what);
+        Form1->Label1->SetCaption(untouched);
+        Form1->Label2->SetCaption(untouched);
+        const std::int32_t radiusBefore = Radius;
+        const std::size_t boxesBefore = watcher.Boxes().size();
+
+        QTest::mouseClick(Form1->Button1, Qt::LeftButton);
+
+        QVERIFY2(QApplication::activeModalWidget() == nullptr, what);
+        QVERIFY2(Form1->isVisible() && Form1->isEnabled(), what);
+        const std::size_t boxes = watcher.Boxes().size() - boxesBefore;
+        if (r.Value && n.Value && *n.Value != 0) {
+            QVERIFY2(boxes == 0, what);
+            QVERIFY2(Radius == *r.Value && PointCount == *n.Value, what);
+            const auto k = static_cast<long double>(InsideCount);
+            const auto q = static_cast<long double>(*r.Value);
+            QVERIFY2(Form1->Label1->Caption() == FloatToStr(4 * q * q * k / *n.Value), what);
+            QVERIFY2(Form1->Label2->Caption() == FloatToStr(4 * k / *n.Value), what);
+            ++runs;
+            continue;
+        }
+        QVERIFY2(boxes == 1, what);
+        const SeenErrorBox& box = watcher.Boxes().back();
+        QString expected = "Invalid floating point operation.";
+        std::int32_t radiusAfter = r.Value.value_or(radiusBefore);
+        if (!r.Value) {
+            expected = Refusal(r.Text);
+            ++radiusRefusals;
+        } else if (!n.Value) {
+            expected = Refusal(n.Text);
+            ++countRefusals;
+        } else {
+            ++zeroCounts;
+        }
+        QVERIFY2(box.Text == expected, (context + "\n  box: " + box.Text.toUtf8()).constData());
+        QVERIFY2(box.PlainText && box.Icon == QMessageBox::Critical && box.ButtonCount == 1, what);
+        QVERIFY2(box.Caption == Application->Title(), what);
+        QVERIFY2(Radius == radiusAfter, what);
+        QVERIFY2(Form1->Label1->Caption() == untouched && Form1->Label2->Caption() == untouched,
+                 what);
+    }
+    const int boxes = radiusRefusals + countRefusals + zeroCounts;
+    qInfo("%d presses: %d runs, %d error boxes (%d refused r, %d refused N, %d with N = 0)",
+          kPresses, runs, boxes, radiusRefusals, countRefusals, zeroCounts);
+    QCOMPARE(static_cast<int>(watcher.Boxes().size()), boxes);
+    QCOMPARE(runs + boxes, kPresses);
+}
+
+MCPI_QTEST_MAIN(BadInputSweepTest)
+#include "bad_input_sweep_test.moc"

@@ -1,0 +1,27 @@
+// Start-up as the program does it: the application creates Form1 as its main form, Run shows it
+// where designed, and closing the window ends the loop with exit status 0.
+#include "tests/ui/qtest_application.h"
+#include "ui/unit1.h"
+
+#include <QTimer>
+
+class StartupTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void runShowsForm1UntilItIsClosed() {
+        Application->CreateForm(Form1);
+        QVERIFY(Form1);
+        QVERIFY(!Form1->isVisible());
+        bool shownAtPlace = false;
+        QTimer::singleShot(0, [&] {
+            shownAtPlace = Form1->isVisible() && Form1->pos() == QPoint(192, 114);
+            Form1->close();
+        });
+        QCOMPARE(Application->Run(), 0);
+        QVERIFY(shownAtPlace);
+    }
+};
+
+MCPI_QTEST_MAIN(StartupTest)
+#include "startup_test.moc"
