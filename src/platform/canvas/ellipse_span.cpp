@@ -25,6 +25,9 @@ std::uint64_t Extent(std::int64_t from, std::int64_t to) {
 // ellipse when (u / w)^2 + (v / h)^2 <= 1, that is when (|u| h)^2 <= w^2 (h^2 - v^2).
 // Bounds: w, h < 2^64 and |u| <= w - 1, |v| <= h - 1, so |u| h, w^2 and h^2 - v^2 are below
 // 2^128 and both sides of the comparison below 2^256.
+// (No pixel centre lies exactly on the curve: that takes a point a/c, b/c in lowest terms of the
+// unit circle with a + c and b + c both odd, so a and b of one parity, which no primitive
+// Pythagorean triple has, and |v| < h rules out 0/1, 1/1.)
 // Every u of one row has the parity of w + 1; the row is the u from -t to t, t the largest of
 // that parity that passes.
 TSpan EllipseRowSpan(const TRect& box, std::int64_t y, int lo, int hi) {
@@ -41,7 +44,8 @@ TSpan EllipseRowSpan(const TRect& box, std::int64_t y, int lo, int hi) {
 
     const TUint128 parity = (w & 1) ^ 1;
     const TUint128 widest = w - 1;
-    // Four roundings of relative size 2^-64 on a value below 2^64: the guess is within 5.
+    // Four roundings of relative size 2^-64 on a value below 2^64: the guess is off by at most
+    // a few units, so each loop below runs a few times at most.
     const long double guess =
         std::floor(static_cast<long double>(w) * std::sqrt(static_cast<long double>(rest)) /
                    static_cast<long double>(h));

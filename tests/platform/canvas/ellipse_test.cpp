@@ -203,6 +203,13 @@ TEST(EllipseTest, IsExactWhereAHugeBoxCrossesThePicture) {
          around(100 - kDiag31, 100 - kDiag31, k2p31 - 1, k2p31)},
         {"2^63 x 2^63, right end in view", around(100 - k2p62, 100, k2p62, k2p62)},
         {"2^63 x 2^63, diagonal in view", around(100 - kDiag62, 100 - kDiag62, k2p62, k2p62)},
+        // The curve passes by the picture, with the box's corner in view; the span of each row in
+        // view lies 2^33 pixels away, a distance an int cannot hold.
+        {"box's top left corner alone in view", {150, 150, k2p31 * 8, k2p31 * 8}},
+        {"box's bottom right corner alone in view", {150 - k2p31 * 8, 150 - k2p31 * 8, 50, 50}},
+        // Row 100 ends at x = 100 exactly, where a long double square root falls short.
+        {"about 2^60 square, span end rounded down in long double",
+         {-1338053205049952485, -1587000523363261155, 390412698509462744, 141465380196154074}},
     };
     constexpr TColor kGuard = 0x5a5a5a5a;
     struct Guarded {
