@@ -1,11 +1,13 @@
 #include "estimate/point_sampler.h"
 
+#include "estimate/fast_sampler.h"
 #include "estimate/run_state.h"
 #include "estimate/square.h"
 #include "platform/canvas/canvas.h"
 #include "platform/runtime/random.h"
 
 #include <cstdint>
+#include <thread>
 
 void ThrowPointsOneByOne(TCanvas& canvas) {
     // A negative radius samples as its magnitude does.
@@ -23,4 +25,7 @@ void ThrowPointsOneByOne(TCanvas& canvas) {
     }
 }
 
-void ThrowPoints(TCanvas& canvas) { ThrowPointsOneByOne(canvas); }
+void ThrowPoints(TCanvas& canvas) {
+    ThrowPointsFast(canvas, WidestInstructionSet(),
+                    ThreadsFor(PointCount, std::thread::hardware_concurrency()));
+}

@@ -1,0 +1,58 @@
+// The block loop on AVX-512 registers: eight draws a register, with the 64-bit lane product of
+// AVX-512DQ and unsigned comparisons into mask registers. This file alone is compiled with
+// -mavx512f -mavx512dq, and it is only called once the processor is known to have both.
+#include "estimate/block_draw.h"
+
+#include "estimate/block_kernel.h"
+
+#include <immintrin.h>
+
+namespace {
+
+struct TAvx512 {
+    using Reg = __m512i;
+    static constexpr int kLanes = 8;
+
+    static Reg Broadcast(std::uint64_t v) { return _mm512_set1_epi64(static_cast<long long>(v)); }
+    static Reg Steps(std::uint64_t first, std::uint64_t step) {
+        return _mm512_add_epi64(
+            Broadcast(first),
+            _mm512_mullo_epi64(Broadcast(step), _mm512_setr_epi64(0, 1, 2, 3, 4, 5, 6, 7)));
+    }
+    static Reg Add(Reg a, Reg b) { return _mm512_add_epi64(a, b); }
+    static Reg Sub(Reg a, Reg b) { return _mm512_sub_epi64(a, b); }
+    static Reg Xor(Reg a, Reg b) { return _mm512_xor_si512(a, b); }
+    template <int n>
+    static Reg ShiftRight(Reg a) {
+        return _mm512_srli_epi64(a, n);
+    }
+    static Reg MulLow64(Reg a, Reg b) { return _mm512_mullo_epi64(a, b); }
+    static Reg MulLow32(Reg a, Reg b) { return _mm512_mul_epu32(a, b); }
+    static Reg MinLow32(Reg a, Reg b) { return _mm512_min_epu32(a, b); }
+    static Reg MaxLow32(Reg a, Reg b) { return _mm512_max_epu32(a, b); }
+    static Reg AddOneIfAbove(Reg count, Reg a, Reg b) {
+        return _mm512_mask_add_epi64(count, _mm512_cmpgt_epu64_mask(a, b), count, Broadcast(1));
+    }
+    static std::uint64_t Sum(Reg a) {
+        return static_cast<std::uint64_t>(_mm512_reduce_add_epi64(a));
+    }
+    static bool AnyLowHalfZero(Reg a) {
+        return _mm512_test_epi64_mask(a, Broadcast(0xffffffff)) != 0xff;
+    }
+    static bool AnyLowHalfBelow(Reg a, std::uint32_t limit) {
+        const __mmask16 below =
+            _mm512_cmplt_epu32_mask(a, _mm512_set1_epi32(static_cast<int>(limit)));
+        return (below & 0x5555) != 0;
+    }
+    static void StoreHighHalves(std::uint32_t* to, Reg a) {
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(to),
+                            _mm512_cvtepi64_epi32(_mm512_srli_epi64(a, 32)));
+    }
+};
+
+} // namespace
+
+TBlockOutcome DrawBlockAvx512(std::uint64_t counter, const TBlockShape& shape,
+                              TBlockValues& values) {
+    return block_kernel::DrawBlockFor<TAvx512>(counter, shape, values);
+}

@@ -1,0 +1,126 @@
+// A chunk goes block by block: the block is drawn and counted by the instruction set's copy of
+// the block loop, drawn again exactly in the rare case that it holds a draw Random might reject,
+// and then marked on the pixel mask. Marking stops once every pixel the run can reach is marked.
+#include "estimate/point_chunk.h"
+
+#include "platform/canvas/canvas.h"
+#include "platform/runtime/random_draw.h"
+
+#include <algorithm>
+#include <bit>
+
+TPixelHits& TPixelHits::operator|=(const TPixelHits& other) {
+    count_ = 0;
+    for (std::size_t i = 0; i < words_.size(); ++i) {
+        words_[i] |= other.words_[i];
+        count_ += static_cast<std::uint32_t>(std::popcount(words_[i]));
+    }
+    return *this;
+}
+
+namespace {
+
+using TDrawBlock = TBlockOutcome (*)(std::uint64_t, const TBlockShape&, TBlockValues&);
+
+constexpr std::uint32_t kSide = TCanvas::Width;
+constexpr std::uint32_t kCentre = kSide / 2;
+
+TDrawBlock DrawBlockOf(TInstructionSet set) {
+    switch (set) {
+#if MCPI_X86_KERNELS
+    case TInstructionSet::Avx512:
+        return DrawBlockAvx512;
+    case TInstructionSet::Avx2:
+        return DrawBlockAvx2;
+#endif
+    default:
+        return DrawBlockPlain;
+    }
+}
+
+// The block as Random draws it, rejections and their replacements included.
+void RedrawBlock(const TPointStream& stream, std::uint64_t firstDraw, std::uint64_t bound,
+                 TBlockValues& values) {
+    for (std::uint64_t i = 0; i < kBlockPoints; ++i) {
+        const std::uint64_t draw = firstDraw + 2 * i;
+        values.x[i] = static_cast<std::uint32_t>(random_draw::BoundedDraw(stream.key, draw, bound));
+        values.y[i] =
+            static_cast<std::uint32_t>(random_draw::BoundedDraw(stream.key, draw + 1, bound));
+    }
+}
+
+std::uint64_t Distance(std::uint32_t value, std::uint64_t r) {
+    return value >= r ? value - r : r - value;
+}
+
+std::uint32_t CountInside(const TBlockValues& values, std::uint64_t count,
+                          const TBlockShape& shape) {
+    std::uint32_t inside = 0;
+    for (std::uint64_t i = 0; i < count; ++i) {
+        const std::uint64_t dx = Distance(values.x[i], shape.r);
+        const std::uint64_t dy = Distance(values.y[i], shape.r);
+        inside += dx * dx + dy * dy <= shape.rr;
+    }
+    return inside;
+}
+
+// Pixel column or row of a value: value - r + 100, modulo 2^32 so that values off the picture
+// on either side come out at 200 or more.
+std::uint32_t ToPixel(std::uint32_t value, std::uint64_t r) {
+    return value + kCentre - static_cast<std::uint32_t>(r);
+}
+
+void MarkPixels(const TBlockValues& values, std::uint64_t count, std::uint64_t r,
+                TPixelHits& hits) {
+    if (r <= kCentre) {
+        // The whole square lies on the picture.
+        for (std::uint64_t i = 0; i < count; ++i)
+            hits.Set(ToPixel(values.y[i], r) * kSide + ToPixel(values.x[i], r));
+        return;
+    }
+    // A point off the picture costs no store.
+    for (std::uint64_t i = 0; i < count; ++i) {
+        const std::uint32_t column = ToPixel(values.x[i], r);
+        const std::uint32_t row = ToPixel(values.y[i], r);
+        if (column < kSide && row < kSide)
+            hits.Set(row * kSide + column);
+    }
+}
+
+// The pixels of the square of r that lie on the picture.
+std::uint32_t ReachablePixels(std::uint64_t r) {
+    const auto side = static_cast<std::uint32_t>(std::min<std::uint64_t>(2 * r, kSide));
+    return side * side;
+}
+
+} // namespace
+
+void ThrowChunk(TInstructionSet set, const TPointStream& stream, std::uint64_t first,
+                std::uint64_t count, TChunkTally& tally) {
+    const std::uint64_t r = stream.halfSide;
+    if (r == 0) {
+        // Random(0) is 0: every point is (0, 0), inside, on the centre pixel.
+        tally.inside += count;
+        if (count > 0)
+            tally.hits.Set(kCentre * kSide + kCentre);
+        return;
+    }
+    const TBlockShape shape{2 * r, r, r * r};
+    const TDrawBlock drawBlock = DrawBlockOf(set);
+    const bool mark = tally.hits.Count() < ReachablePixels(r);
+    TBlockValues values;
+    for (std::uint64_t done = 0; done < count; done += kBlockPoints) {
+        const std::uint64_t firstDraw = stream.firstDraw + 2 * (first + done);
+        const std::uint64_t points = std::min<std::uint64_t>(count - done, kBlockPoints);
+        const TBlockOutcome block =
+            drawBlock(stream.key + (firstDraw + 1) * random_draw::kGamma, shape, values);
+        if (block.doubtful)
+            RedrawBlock(stream, firstDraw, shape.bound, values);
+        if (block.doubtful || points < kBlockPoints)
+            tally.inside += CountInside(values, points, shape);
+        else
+            tally.inside += block.inside;
+        if (mark && (block.onPicture || block.doubtful))
+            MarkPixels(values, points, r, tally.hits);
+    }
+}

@@ -1,0 +1,224 @@
+// The fast sampler against the one-by-one loop: for a table of seeds, radii and point counts,
+// on one, two and several threads and with every instruction set this processor runs, both must
+// leave the same count, pixels, last point and generator position. Draws that Random rejects
+// are planted at block and chunk edges by running the generator's output function backwards.
+#include "estimate/fast_sampler.h"
+#include "estimate/point_chunk.h"
+#include "estimate/point_sampler.h"
+#include "estimate/run_state.h"
+#include "estimate/square.h"
+#include "platform/canvas/canvas.h"
+#include "platform/runtime/random.h"
+#include "platform/runtime/random_draw.h"
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cstdint>
+#include <functional>
+#include <limits>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using TSampler = std::function<void(TCanvas&)>;
+
+struct TStart {
+    std::uint32_t seed;
+    std::uint64_t skip; // draws to move past after seeding
+};
+
+struct TOutcome {
+    std::int32_t inside;
+    double x;
+    double y;
+    RandomPosition after;
+    std::vector<TColor> pixels;
+    bool changed;
+};
+
+TOutcome Throw(TStart start, std::int32_t radius, std::int32_t count, const TSampler& sampler) {
+    auto canvas = std::make_unique<TCanvas>();
+    bool changed = false;
+    canvas->OnChange = [&] { changed = true; };
+    Radius = radius;
+    PointCount = count;
+    InsideCount = 0;
+    PointX = 0.5; // no point ever lands here: shows whether a sampler touched them
+    PointY = 0.5;
+    RandomizeWith(start.seed);
+    SkipRandom(start.skip);
+    sampler(*canvas);
+    const std::span<const TColor> bits = std::as_const(*canvas).Bits();
+    return {InsideCount, PointX, PointY, CurrentRandomPosition(), {bits.begin(), bits.end()},
+            changed};
+}
+
+void ExpectSame(const TOutcome& fast, const TOutcome& reference, const std::string& where) {
+    SCOPED_TRACE(where);
+    EXPECT_EQ(fast.inside, reference.inside);
+    EXPECT_EQ(fast.x, reference.x);
+    EXPECT_EQ(fast.y, reference.y);
+    EXPECT_EQ(fast.after.key, reference.after.key);
+    EXPECT_EQ(fast.after.next, reference.after.next);
+    EXPECT_EQ(fast.changed, reference.changed);
+    std::size_t differing = 0;
+    for (std::size_t i = 0; i < reference.pixels.size(); ++i)
+        differing += fast.pixels[i] != reference.pixels[i];
+    EXPECT_EQ(differing, 0u) << "pixels differ";
+}
+
+TSampler FastOn(TInstructionSet set, unsigned threads) {
+    return [=](TCanvas& canvas) { ThrowPointsFast(canvas, set, threads); };
+}
+
+void ExpectFastMatches(TInstructionSet set, TStart start, std::int32_t radius, std::int32_t count,
+                       std::initializer_list<unsigned> threadCounts) {
+    const TOutcome reference = Throw(start, radius, count, ThrowPointsOneByOne);
+    for (const unsigned threads : threadCounts)
+        ExpectSame(Throw(start, radius, count, FastOn(set, threads)), reference,
+                   "seed " + std::to_string(start.seed) + " skip " + std::to_string(start.skip) +
+                       " r " + std::to_string(radius) + " N " + std::to_string(count) + " on " +
+                       std::to_string(threads) + " threads");
+}
+
+constexpr auto kBlock = static_cast<std::int32_t>(kBlockPoints);
+constexpr auto kChunk = static_cast<std::int32_t>(kChunkPoints);
+constexpr std::int32_t kRadii[] = {-7,
+                                   0,
+                                   1,
+                                   2,
+                                   99,
+                                   100,
+                                   101,
+                                   150,
+                                   1000000,
+                                   std::numeric_limits<std::int32_t>::max(),
+                                   std::numeric_limits<std::int32_t>::min()};
+
+class FastSamplerTest : public testing::TestWithParam<TInstructionSet> {
+protected:
+    void SetUp() override {
+        if (!CanRun(GetParam()))
+            GTEST_SKIP() << "this processor has no " << NameOf(GetParam());
+    }
+};
+
+TEST_P(FastSamplerTest, MatchesTheOneByOneLoopAcrossBlockAndChunkEdges) {
+    constexpr std::int32_t kCounts[] = {
+        -3, 0, 1, 2, 3, kBlock - 1, kBlock, kBlock + 1, kChunk - 1, kChunk, kChunk + 1};
+    for (const std::uint32_t seed : {1u, 0x9e3779b9u})
+        for (const std::int32_t radius : kRadii)
+            for (const std::int32_t count : kCounts)
+                ExpectFastMatches(GetParam(), {seed, 0}, radius, count, {1, 2, 5});
+}
+
+TEST_P(FastSamplerTest, MatchesTheOneByOneLoopOverManyChunks) {
+    // At r = 1600 about one point a block lands on the picture, often alone at its edge.
+    for (const std::int32_t radius : {100, 150, 1600})
+        ExpectFastMatches(GetParam(), {7, 0}, radius, 300000, {1, 5});
+}
+
+// Runs the generator's output function backwards: Mix64(Unmix(v)) == v.
+std::uint64_t UndoXorShift(std::uint64_t z, int shift) {
+    std::uint64_t x = z;
+    for (int i = 0; i < 64 / shift; ++i)
+        x = z ^ (x >> shift);
+    return x;
+}
+
+std::uint64_t InverseOf(std::uint64_t odd) {
+    std::uint64_t inverse = odd; // right in 3 bits; each step doubles them
+    for (int i = 0; i < 5; ++i)
+        inverse *= 2 - odd * inverse;
+    return inverse;
+}
+
+std::uint64_t Unmix(std::uint64_t v) {
+    std::uint64_t z = UndoXorShift(v, 31) * InverseOf(0x94d049bb133111eb);
+    z = UndoXorShift(z, 27) * InverseOf(0xbf58476d1ce4e5b9);
+    return UndoXorShift(z, 30);
+}
+
+// Where the generator must start for draw `offset` of the run to come out as `draw`.
+TStart StartForDraw(std::uint32_t seed, std::uint64_t offset, std::uint64_t draw) {
+    const std::uint64_t key = random_draw::KeyOf(seed);
+    const std::uint64_t index = (Unmix(draw) - key) * InverseOf(random_draw::kGamma) - 1;
+    EXPECT_EQ(random_draw::Draw(key, index), draw);
+    return {seed, index - offset};
+}
+
+// A draw whose product with the bound has low 64 bits below the bound: the draws the fast loop
+// cannot settle. Draw 0 leaves 0, which Random rejects unless the bound is a power of two; the
+// draw that leaves 2^64 mod bound exactly is the least that Random accepts.
+std::uint64_t RejectedDraw() {
+    return 0;
+}
+
+std::uint64_t AcceptedDoubtfulDraw(std::uint64_t bound) {
+    const std::uint64_t threshold = (0 - bound) % bound; // a multiple of bound's power of two
+    const int twos = std::countr_zero(bound);
+    return (threshold >> twos) * InverseOf(bound >> twos);
+}
+
+TEST_P(FastSamplerTest, DoubtfulDrawsAreSettledAsRandomSettlesThemAtEveryEdge) {
+    constexpr std::int32_t kCount = kChunk + kBlock + 3;
+    constexpr std::uint64_t kOffsets[] = {0,
+                                          1,
+                                          2 * kBlockPoints - 1,
+                                          2 * kBlockPoints,
+                                          2 * kChunkPoints - 1,
+                                          2 * kChunkPoints,
+                                          2 * kCount - 1};
+    for (const std::int32_t radius : {7, 100, 150, -1000000, 2147483647, -2147483647 - 1}) {
+        const auto bound = static_cast<std::uint64_t>(2 * HalfSide(radius));
+        const bool canReject = (bound & (bound - 1)) != 0;
+        for (const std::uint64_t draw :
+             canReject ? std::vector{RejectedDraw(), AcceptedDoubtfulDraw(bound)}
+                       : std::vector{AcceptedDoubtfulDraw(bound)}) {
+            const random_draw::Mapped mapped = random_draw::MapToBound(draw, bound);
+            ASSERT_LT(static_cast<std::uint64_t>(static_cast<unsigned __int128>(draw) * bound),
+                      bound);
+            ASSERT_EQ(mapped.accepted, draw != RejectedDraw() || !canReject);
+            for (const std::uint64_t offset : kOffsets)
+                ExpectFastMatches(GetParam(), StartForDraw(3, offset, draw), radius, kCount,
+                                  {1, 2});
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryInstructionSet, FastSamplerTest,
+                         testing::ValuesIn(kAllInstructionSets),
+                         [](const testing::TestParamInfo<TInstructionSet>& info) {
+                             return std::string(NameOf(info.param));
+                         });
+
+TEST(ThrowPointsTest, IsTheFastSamplerOnTheWidestInstructionSet) {
+    for (const std::int32_t radius : {-7, 100, 150})
+        for (const std::int32_t count : {0, 1, 600000}) {
+            const TStart start{11, 0};
+            ExpectSame(Throw(start, radius, count, ThrowPoints),
+                       Throw(start, radius, count, ThrowPointsOneByOne),
+                       "r " + std::to_string(radius) + " N " + std::to_string(count));
+        }
+}
+
+TEST(ThreadsForTest, StartsThreadsOnlyForRunsThatRepayThem) {
+    struct TCase {
+        std::int64_t points;
+        unsigned cores;
+        unsigned threads;
+    };
+    const TCase cases[] = {
+        {-1, 15, 1},        {0, 15, 1},           {1000, 15, 1},      {262143, 15, 1},
+        {524288, 15, 2},    {2147483647, 15, 15}, {2147483647, 2, 2}, {2147483647, 1, 1},
+        {2147483647, 0, 1}, // hardware_concurrency() may not know
+    };
+    for (const TCase& c : cases)
+        EXPECT_EQ(ThreadsFor(c.points, c.cores), c.threads)
+            << c.points << " points on " << c.cores << " cores";
+}
+
+} // namespace
