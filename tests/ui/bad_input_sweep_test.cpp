@@ -152,30 +152,41 @@ class BadInputSweepTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void EveryPressEndsInResultsOrOneExactErrorBox();
+    void ErrorBoxQuotesATextWithANulCharacterWhole();
 };
 
-void BadInputSweepTest::EveryPressEndsInResultsOrOneExactErrorBox() {
+void BadInputSweepTest::initTestCase() {
     passOn = qInstallMessageHandler(DropSizeHintWarnings);
     Application->CreateForm(Form1);
     Form1->show();
     QVERIFY(QTest::qWaitForWindowExposed(Form1));
+}
 
+void BadInputSweepTest::EveryPressEndsInResultsOrOneExactErrorBox() {
+    // Each text is an accepted one seven times in ten, so that runs and boxes both come often.
     const std::vector<Entry> table = InputTable();
-    std::vector<const Entry*> counts; // the N texts that ask for few enough points
+    std::vector<const Entry*> accepted, refused;
     for (const Entry& entry : table)
-        if (!entry.Value || *entry.Value <= kMaxPoints)
-            counts.push_back(&entry);
+        (entry.Value ? accepted : refused).push_back(&entry);
     std::mt19937 random(kSeed);
-    std::uniform_int_distribution<std::size_t> pickRadius(0, table.size() - 1);
-    std::uniform_int_distribution<std::size_t> pickCount(0, counts.size() - 1);
+    const auto pick = [&](bool isCount) -> const Entry& {
+        for (;;) {
+            const auto& from = std::bernoulli_distribution(0.7)(random) ? accepted : refused;
+            const Entry& entry =
+                *from[std::uniform_int_distribution<std::size_t>(0, from.size() - 1)(random)];
+            if (!isCount || !entry.Value || *entry.Value <= kMaxPoints)
+                return entry;
+        }
+    };
 
     const std::string untouched = "untouched";
     ErrorBoxWatcher watcher;
     int runs = 0, radiusRefusals = 0, countRefusals = 0, zeroCounts = 0;
     for (int press = 0; press < kPresses; ++press) {
-        const Entry& r = table[pickRadius(random)];
-        const Entry& n = *counts[pickCount(random)];
+        const Entry& r = pick(false);
+        const Entry& n = pick(true);
         const QByteArray context = QStringLiteral("press %1, r \"%2\", N \"%3\"")
                                        .arg(press)
                                        .arg(Shown(r.Text), Shown(n.Text))
@@ -207,7 +218,7 @@ void BadInputSweepTest::EveryPressEndsInResultsOrOneExactErrorBox() {
         QVERIFY2(boxes == 1, what);
         const SeenErrorBox& box = watcher.Boxes().back();
         QString expected = "Invalid floating point operation.";
-        std::int32_t radiusAfter = r.Value.value_or(radiusBefore);
+        const std::int32_t radiusAfter = r.Value.value_or(radiusBefore);
         if (!r.Value) {
             expected = Refusal(r.Text);
             ++radiusRefusals;
@@ -229,6 +240,17 @@ void BadInputSweepTest::EveryPressEndsInResultsOrOneExactErrorBox() {
           kPresses, runs, boxes, radiusRefusals, countRefusals, zeroCounts);
     QCOMPARE(static_cast<int>(watcher.Boxes().size()), boxes);
     QCOMPARE(runs + boxes, kPresses);
+}
+
+// Typing cannot put U+0000 into a box, but pasting can; the box must still quote the whole text.
+void BadInputSweepTest::ErrorBoxQuotesATextWithANulCharacterWhole() {
+    const QString text = QStringLiteral("2") + QChar(0) + QStringLiteral("5");
+    Form1->Edit1->setText(text);
+    Form1->Edit2->setText("1");
+    ErrorBoxWatcher watcher;
+    QTest::mouseClick(Form1->Button1, Qt::LeftButton);
+    QCOMPARE(watcher.Boxes().size(), std::size_t{1});
+    QCOMPARE(watcher.Boxes().front().Text, Refusal(text));
 }
 
 MCPI_QTEST_MAIN(BadInputSweepTest)
