@@ -1,0 +1,128 @@
+#!/usr/bin/env bash
+# The real program as a person uses it: montecarlo-pi in a real X server (Xvfb, on a display it
+# picks itself), typed into and clicked with xdotool, checked on screenshots. A run with r = 100
+# and N = 100000 must outline the picture's edges and fill it with points; a press with both boxes
+# empty must open the error box, which Enter closes; closing the window must end the program with
+# status 0. A missing tool fails the test: ./test.sh installs them.
+# Usage: end_to_end_test.sh MONTECARLO_PI CLOSE_WINDOW WORK_DIR (the screenshots stay there)
+set -euo pipefail
+app=$1 close_window=$2 work=$3
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+for tool in Xvfb xdotool import; do
+    command -v "$tool" >/dev/null || fail "$tool is missing; ./test.sh installs it"
+done
+mkdir -p "$work"
+rm -f "$work"/*.png "$work/display"
+
+pids=()
+cleanup() { ((${#pids[@]} == 0)) || kill "${pids[@]}" 2>/dev/null || true; }
+trap cleanup EXIT
+
+# Xvfb writes the number of the free display it took once it is ready for clients.
+Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+pids+=($!)
+for _ in $(seq 100); do
+    [[ -s $work/display ]] && break
+    sleep 0.1
+done
+[[ -s $work/display ]] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+export DISPLAY=":$(cat "$work/display")"
+
+QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8 "$app" 2>"$work/app.log" &
+app_pid=$!
+pids+=("$app_pid")
+
+xdo() { timeout 5 xdotool "$@"; }
+form=$(timeout 20 xdotool search --sync --onlyvisible --name '^Form1$' | head -n 1)
+[[ -n $form ]] || fail "the window Form1 did not appear"
+eval "$(xdo getwindowgeometry --shell "$form")"
+# No window manager here, so no frame: the place is kept and the client area is the whole window.
+[[ "$X,$Y $WIDTH x $HEIGHT" == "192,114 767 x 501" ]] || fail "window at $X,$Y size $WIDTH x $HEIGHT"
+left=$X top=$Y
+
+click_at() { # x y in the window's client area
+    local x=$((left + $1)) y=$((top + $2))
+    # Not mousemove --sync: it waits for a motion that never comes when the pointer is there already.
+    xdotool mousemove "$x" "$y"
+    for _ in $(seq 50); do
+        [[ $(xdotool getmouselocation --shell | head -n 2 | tr "\n" " ") == "X=$x Y=$y " ]] && break
+        sleep 0.05
+    done
+    sleep 0.1
+    xdotool click 1
+}
+focus() { xdo windowfocus --sync "$1"; }
+
+# Counts over the 200 x 200 picture at 24, 32: "edge" black pixels on its four edges (796 of them),
+# "black" in all, "white" in all.
+picture_counts() {
+    import -window root -crop "200x200+$((left + 24))+$((top + 32))" -depth 8 txt:- |
+        awk 'NR > 1 {
+                 split($1, xy, /[,:]/); x = xy[1]; y = xy[2]
+                 black = index($0, "#000000") > 0; white += index($0, "#FFFFFF") > 0
+                 all += black; if (x == 0 || y == 0 || x == 199 || y == 199) edge += black
+             }
+             END { printf "edge=%d black=%d white=%d\n", edge, all, white }'
+}
+# Waits until the picture's counts satisfy the awk condition given, and prints them.
+wait_for_picture() {
+    local counts
+    for _ in $(seq 50); do
+        counts=$(picture_counts)
+        awk -v c="$counts" "BEGIN { split(c, f, /[ =]/); edge = f[2]; black = f[4]; white = f[6];
+                                    exit !($1) }" && {
+            echo "$counts"
+            return 0
+        }
+        sleep 0.2
+    done
+    fail "the picture never showed $1 (last: $counts)"
+}
+
+echo "run with r = 100, N = 100000"
+focus "$form"
+click_at 592 58 # Edit1
+xdotool type --delay 20 100
+xdotool key Tab
+xdotool type --delay 20 100000
+xdotool key Tab Return # Enter presses Button1, which Tab reached
+# 100000 points on 40000 pixels leave about e^-2.5 = 8 % of them white.
+wait_for_picture "edge == 796 && black > 34000"
+import -window "$form" "$work/after_run.png"
+
+echo "press with both boxes empty"
+for box_y in 58 98; do # Edit1, Edit2
+    click_at 592 $box_y
+    xdotool key ctrl+a
+    xdotool key BackSpace
+done
+click_at 292 396 # Button1
+box=$(timeout 10 xdotool search --sync --onlyvisible --name '^montecarlo-pi$' | head -n 1)
+[[ -n $box ]] || fail "no error box titled montecarlo-pi appeared"
+[[ $(xdo getwindowname "$box") == montecarlo-pi ]] || fail "error box titled $(xdo getwindowname "$box")"
+import -window root "$work/error_box.png"
+focus "$box"
+xdotool key Return
+for _ in $(seq 50); do
+    xdotool search --onlyvisible --name '^montecarlo-pi$' >/dev/null || break
+    sleep 0.1
+done
+! xdotool search --onlyvisible --name '^montecarlo-pi$' >/dev/null || fail "Enter did not close the error box"
+# The refused run had wiped the square of r = 100, which is the whole picture.
+wait_for_picture "white == 40000"
+
+echo "close the window"
+"$close_window" "$form"
+for _ in $(seq 100); do
+    kill -0 "$app_pid" 2>/dev/null || break
+    sleep 0.1
+done
+kill -0 "$app_pid" 2>/dev/null && fail "the program did not end when its window was closed"
+status=0
+wait "$app_pid" || status=$?
+((status == 0)) || fail "the program ended with status $status: $(cat "$work/app.log")"
+echo "PASS: screenshots in $work"
