@@ -83,8 +83,6 @@ void ThrowPointsFast(TCanvas& canvas, TInstructionSet set, unsigned threads) {
     if (hits.Count() == 0)
         return;
     const std::span<TColor> pixels = canvas.Bits();
-    for (std::uint32_t pixel = 0; pixel < TPixelHits::kPixels; ++pixel)
-        if (hits.Test(pixel))
-            pixels[pixel] = clBlack;
+    hits.ForEachHit([&](std::uint32_t pixel) { pixels[pixel] = clBlack; });
     canvas.Changed();
 }

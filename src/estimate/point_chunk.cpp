@@ -13,7 +13,8 @@ TPixelHits& TPixelHits::operator|=(const TPixelHits& other) {
     count_ = 0;
     for (std::size_t i = 0; i < words_.size(); ++i) {
         words_[i] |= other.words_[i];
-        count_ += static_cast<std::uint32_t>(std::popcount(words_[i]));
+        if (words_[i] != 0)
+            count_ += static_cast<std::uint32_t>(std::popcount(words_[i]));
     }
     return *this;
 }

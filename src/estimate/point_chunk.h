@@ -7,6 +7,7 @@
 #include "estimate/instruction_set.h"
 
 #include <array>
+#include <bit>
 #include <cstdint>
 
 // A chunk is this many points; the last one of a run may be shorter. Blocks and chunks are both
@@ -25,9 +26,16 @@ public:
         count_ += (word & bit) == 0;
         word |= bit;
     }
-    bool Test(std::uint32_t pixel) const { return (words_[pixel / 64] >> (pixel % 64)) & 1; }
     std::uint32_t Count() const { return count_; }
     TPixelHits& operator|=(const TPixelHits& other);
+
+    // Calls visit(pixel) for each pixel hit, in order; costs little for a sparse mask.
+    template <class F>
+    void ForEachHit(F visit) const {
+        for (std::uint32_t word = 0; word < words_.size(); ++word)
+            for (std::uint64_t bits = words_[word]; bits != 0; bits &= bits - 1)
+                visit(word * 64 + static_cast<std::uint32_t>(std::countr_zero(bits)));
+    }
 
 private:
     std::array<std::uint64_t, kPixels / 64> words_{};

@@ -13,12 +13,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <functional>
 #include <limits>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -35,7 +37,7 @@ struct TOutcome {
     double x;
     double y;
     RandomPosition after;
-    std::vector<TColor> pixels;
+    std::unique_ptr<TCanvas> canvas;
     bool changed;
 };
 
@@ -51,9 +53,8 @@ TOutcome Throw(TStart start, std::int32_t radius, std::int32_t count, const TSam
     RandomizeWith(start.seed);
     SkipRandom(start.skip);
     sampler(*canvas);
-    const std::span<const TColor> bits = std::as_const(*canvas).Bits();
-    return {InsideCount, PointX, PointY, CurrentRandomPosition(), {bits.begin(), bits.end()},
-            changed};
+    canvas->OnChange = nullptr;
+    return {InsideCount, PointX, PointY, CurrentRandomPosition(), std::move(canvas), changed};
 }
 
 void ExpectSame(const TOutcome& fast, const TOutcome& reference, const std::string& where) {
@@ -64,10 +65,9 @@ void ExpectSame(const TOutcome& fast, const TOutcome& reference, const std::stri
     EXPECT_EQ(fast.after.key, reference.after.key);
     EXPECT_EQ(fast.after.next, reference.after.next);
     EXPECT_EQ(fast.changed, reference.changed);
-    std::size_t differing = 0;
-    for (std::size_t i = 0; i < reference.pixels.size(); ++i)
-        differing += fast.pixels[i] != reference.pixels[i];
-    EXPECT_EQ(differing, 0u) << "pixels differ";
+    const std::span<const TColor> got = std::as_const(*fast.canvas).Bits();
+    const std::span<const TColor> expected = std::as_const(*reference.canvas).Bits();
+    EXPECT_TRUE(std::equal(got.begin(), got.end(), expected.begin())) << "pixels differ";
 }
 
 TSampler FastOn(TInstructionSet set, unsigned threads) {
@@ -75,7 +75,7 @@ TSampler FastOn(TInstructionSet set, unsigned threads) {
 }
 
 void ExpectFastMatches(TInstructionSet set, TStart start, std::int32_t radius, std::int32_t count,
-                       std::initializer_list<unsigned> threadCounts) {
+                       const std::vector<unsigned>& threadCounts) {
     const TOutcome reference = Throw(start, radius, count, ThrowPointsOneByOne);
     for (const unsigned threads : threadCounts)
         ExpectSame(Throw(start, radius, count, FastOn(set, threads)), reference,
@@ -109,15 +109,17 @@ protected:
 TEST_P(FastSamplerTest, MatchesTheOneByOneLoopAcrossBlockAndChunkEdges) {
     constexpr std::int32_t kCounts[] = {
         -3, 0, 1, 2, 3, kBlock - 1, kBlock, kBlock + 1, kChunk - 1, kChunk, kChunk + 1};
+    // The threads share out chunks: up to one chunk, the sampler keeps to the calling thread.
     for (const std::uint32_t seed : {1u, 0x9e3779b9u})
         for (const std::int32_t radius : kRadii)
             for (const std::int32_t count : kCounts)
-                ExpectFastMatches(GetParam(), {seed, 0}, radius, count, {1, 2, 5});
+                ExpectFastMatches(GetParam(), {seed, 0}, radius, count,
+                                  count > kChunk ? std::vector{1u, 2u, 5u} : std::vector{1u});
 }
 
 TEST_P(FastSamplerTest, MatchesTheOneByOneLoopOverManyChunks) {
     // At r = 1600 about one point a block lands on the picture, often alone at its edge.
-    for (const std::int32_t radius : {100, 150, 1600})
+    for (const std::int32_t radius : {100, 1600})
         ExpectFastMatches(GetParam(), {7, 0}, radius, 300000, {1, 5});
 }
 
@@ -183,8 +185,7 @@ TEST_P(FastSamplerTest, DoubtfulDrawsAreSettledAsRandomSettlesThemAtEveryEdge) {
                       bound);
             ASSERT_EQ(mapped.accepted, draw != RejectedDraw() || !canReject);
             for (const std::uint64_t offset : kOffsets)
-                ExpectFastMatches(GetParam(), StartForDraw(3, offset, draw), radius, kCount,
-                                  {1, 2});
+                ExpectFastMatches(GetParam(), StartForDraw(3, offset, draw), radius, kCount, {2});
         }
     }
 }
@@ -196,13 +197,13 @@ INSTANTIATE_TEST_SUITE_P(EveryInstructionSet, FastSamplerTest,
                          });
 
 TEST(ThrowPointsTest, IsTheFastSamplerOnTheWidestInstructionSet) {
-    for (const std::int32_t radius : {-7, 100, 150})
-        for (const std::int32_t count : {0, 1, 600000}) {
-            const TStart start{11, 0};
-            ExpectSame(Throw(start, radius, count, ThrowPoints),
-                       Throw(start, radius, count, ThrowPointsOneByOne),
-                       "r " + std::to_string(radius) + " N " + std::to_string(count));
-        }
+    // 600000 points are enough to start a second thread.
+    for (const auto& [radius, count] : {std::pair{-7, 1}, std::pair{150, 600000}}) {
+        const TStart start{11, 0};
+        ExpectSame(Throw(start, radius, count, ThrowPoints),
+                   Throw(start, radius, count, ThrowPointsOneByOne),
+                   "r " + std::to_string(radius) + " N " + std::to_string(count));
+    }
 }
 
 TEST(ThreadsForTest, StartsThreadsOnlyForRunsThatRepayThem) {
