@@ -8,6 +8,7 @@
 #include "platform/widgets/utf8_text.h"
 
 #include <QEvent>
+#include <QMargins>
 #include <QMetaObject>
 
 #include <algorithm>
@@ -35,8 +36,7 @@ QWidget* CreateControl(TForm* owner, const TControlDescription& description) {
 
 TForm::TForm(const TFormDescription& description)
     : QWidget(nullptr, Qt::Window | description.BorderIcons)
-    , outerSize_(description.OuterWidth, description.OuterHeight)
-    , clientSize_(description.ClientWidth, description.ClientHeight) {
+    , outerSize_(description.OuterWidth, description.OuterHeight) {
     setObjectName(FromUtf8(description.Name));
     setWindowTitle(FromUtf8(description.Caption));
     QPalette background = palette();
@@ -45,7 +45,7 @@ TForm::TForm(const TFormDescription& description)
     setFont(ToQFont(description.Font));
     // pos() of a window is that of its frame, as the description's place is.
     move(description.Left, description.Top);
-    resize(clientSize_);
+    resize(description.ClientWidth, description.ClientHeight);
 
     std::vector<std::pair<int, QWidget*>> tabChain;
     for (const TControlDescription& control : description.Controls) {
@@ -86,12 +86,16 @@ bool TForm::event(QEvent* event) {
 }
 
 void TForm::FitFrame() {
+    // Only a window in its normal state, and only once: a window manager may change the frame
+    // when the window is maximised, and a size the user chose is the user's.
+    if (fitted_ || windowState() != Qt::WindowNoState)
+        return;
     const QRect outer = frameGeometry();
     const QRect inner = geometry();
     const QMargins frame(inner.left() - outer.left(), inner.top() - outer.top(),
                          outer.right() - inner.right(), outer.bottom() - inner.bottom());
-    if (frame == frame_)
-        return;
-    frame_ = frame;
-    resize(frame.isNull() ? clientSize_ : outerSize_.shrunkBy(frame));
+    if (frame.isNull())
+        return; // no frame reported (yet): the client area keeps the designed size
+    fitted_ = true;
+    resize(outerSize_.shrunkBy(frame));
 }

@@ -5,7 +5,6 @@
 
 #include "platform/widgets/form_description.h"
 
-#include <QMargins>
 #include <QSize>
 #include <QWidget>
 
@@ -31,6 +30,5 @@ private:
     void FitFrame();
 
     QSize outerSize_;
-    QSize clientSize_;
-    QMargins frame_; // as last reported by the window system; none until it reports one
+    bool fitted_ = false; // to the frame, once; later changes are the user's or the system's
 };

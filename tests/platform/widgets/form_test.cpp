@@ -108,6 +108,11 @@ private slots:
         // The offscreen platform reports a frame, so the outer size is the designed one.
         QVERIFY(form.frameGeometry() != form.geometry());
         QTRY_COMPARE(form.frameGeometry().size(), QSize(400, 300));
+        // Once fitted, the size is the user's: moving the window does not undo a resize.
+        form.resize(300, 200);
+        form.move(50, 60);
+        QTRY_COMPARE(form.pos(), QPoint(50, 60));
+        QCOMPARE(form.size(), QSize(300, 200));
         QCOMPARE(form.windowTitle(), QStringLiteral("Form1"));
     }
 };
