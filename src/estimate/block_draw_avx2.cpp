@@ -31,10 +31,9 @@ struct TAvx2 {
     // swapped gives aLow bHigh in the low half of each lane and aHigh bLow in the high half.
     static Reg MulLow64(Reg a, Reg b) {
         const Reg cross = _mm256_mullo_epi32(a, _mm256_shuffle_epi32(b, 0xb1));
-        const Reg highHalves = _mm256_set1_epi64x(static_cast<long long>(0xffffffff00000000));
-        return _mm256_add_epi64(
-            _mm256_mul_epu32(a, b),
-            _mm256_add_epi64(_mm256_slli_epi64(cross, 32), _mm256_and_si256(cross, highHalves)));
+        const Reg highHalf = _mm256_blend_epi32(cross, _mm256_setzero_si256(), 0x55);
+        return _mm256_add_epi64(_mm256_mul_epu32(a, b),
+                                _mm256_add_epi64(_mm256_slli_epi64(cross, 32), highHalf));
     }
     static Reg MulLow32(Reg a, Reg b) { return _mm256_mul_epu32(a, b); }
     static Reg MinLow32(Reg a, Reg b) { return _mm256_min_epu32(a, b); }

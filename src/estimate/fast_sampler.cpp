@@ -1,3 +1,5 @@
+// The run's points split into chunks over the calling thread and a few helpers, whose tallies
+// are then merged into the run state and painted on the picture in one pass.
 #include "estimate/fast_sampler.h"
 
 #include "estimate/point_chunk.h"

@@ -1,3 +1,5 @@
+// What the processor can run, asked of the compiler's run-time CPU check; the wider sets exist
+// only in an x86-64 build (MCPI_X86_KERNELS).
 #include "estimate/instruction_set.h"
 
 bool CanRun(TInstructionSet set) {
