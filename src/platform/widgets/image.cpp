@@ -11,8 +11,6 @@ TImage::TImage(QWidget* owner, const TControlDescription& description)
     ApplyDescription(*this, description);
 }
 
-TImage::~TImage() = default;
-
 TCanvas& TImage::Canvas() {
     if (!canvas_) {
         canvas_ = std::make_unique<TCanvas>();

@@ -16,7 +16,6 @@ class TImage : public QWidget {
 
 public:
     TImage(QWidget* owner, const TControlDescription& description);
-    ~TImage() override;
 
     // The first call creates the bitmap, all white.
     TCanvas& Canvas();
