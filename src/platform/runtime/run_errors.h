@@ -2,10 +2,21 @@
 #pragma once
 
 #include <stdexcept>
+#include <string>
+#include <utility>
 
 class Exception : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit Exception(std::string message)
+        : std::runtime_error(message)
+        , message_(std::move(message)) {}
+
+    // The whole message. what() ends at the first NUL, and a message quotes what the user
+    // typed, which may hold one.
+    const std::string& Message() const noexcept { return message_; }
+
+private:
+    std::string message_;
 };
 
 // A text that is not a valid integer.

@@ -1,10 +1,12 @@
 // TApplication over QApplication.
 #include "platform/widgets/application.h"
 
+#include "platform/runtime/run_errors.h"
 #include "platform/widgets/application_title.h"
 #include "platform/widgets/error_box.h"
 #include "platform/widgets/font_substitutes.h"
 #include "platform/widgets/number_locale.h"
+#include "platform/widgets/utf8_text.h"
 
 #include <QEvent>
 #include <QFileInfo>
@@ -41,7 +43,8 @@ int TApplication::Run() {
 }
 
 void TApplication::ShowException(const std::exception& error) {
-    ShowErrorBox(title_, QString::fromUtf8(error.what()),
+    const auto* runError = dynamic_cast<const Exception*>(&error);
+    ShowErrorBox(title_, runError ? FromUtf8(runError->Message()) : QString::fromUtf8(error.what()),
                  forms_.empty() ? nullptr : forms_.front().get());
 }
 
