@@ -13,14 +13,13 @@ void ThrowPointsOneByOne(TCanvas& canvas) {
     // A negative radius samples as its magnitude does.
     const std::int64_t r = HalfSide(Radius);
     const auto bound = static_cast<std::uint64_t>(2 * r);
-    const std::int64_t rr = r * r;
     for (std::int32_t i = 0; i < PointCount; ++i) {
         const std::int64_t x = static_cast<std::int64_t>(Random(bound)) - r;
         const std::int64_t y = static_cast<std::int64_t>(Random(bound)) - r;
         PointX = static_cast<double>(x);
         PointY = static_cast<double>(y);
         canvas.Pixels(x + kCentre, y + kCentre) = clBlack;
-        if (x * x + y * y <= rr)
+        if (OnOrInsideCircle(x, y, r))
             ++InsideCount;
     }
 }

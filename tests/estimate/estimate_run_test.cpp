@@ -5,6 +5,7 @@
 // generator's key: draw 2j and 2j + 1 are the x and y of point j.
 #include "estimate/estimate_run.h"
 #include "estimate/run_state.h"
+#include "estimate/square.h"
 #include "platform/canvas/canvas.h"
 #include "platform/runtime/number_settings.h"
 #include "platform/runtime/random.h"
@@ -39,8 +40,8 @@ bool AllWhite(const TCanvas& canvas) {
 bool BlackOnlyWithin(const TCanvas& canvas, std::int64_t q) {
     for (int y = 0; y < TCanvas::Height; ++y)
         for (int x = 0; x < TCanvas::Width; ++x)
-            if (canvas.Pixels(x, y) == clBlack && !(100 - q <= x && x < 100 + q && 100 - q <= y &&
-                                                    y < 100 + q))
+            if (canvas.Pixels(x, y) == clBlack &&
+                !(100 - q <= x && x < 100 + q && 100 - q <= y && y < 100 + q))
                 return false;
     return true;
 }
@@ -70,7 +71,8 @@ Replay ReplayRun(std::int64_t r, std::int32_t n) {
                                    random_draw::BoundedDraw(key, 2 * std::uint64_t(j) + 1, bound)) -
                                q;
         canvas->Pixels(x + 100, y + 100) = clBlack;
-        replay.inside += x * x + y * y <= q * q;
+        const auto square = [](std::int64_t v) { return static_cast<unsigned __int128>(v * v); };
+        replay.inside += square(x) + square(y) <= square(q);
         replay.lastX = static_cast<double>(x);
         replay.lastY = static_cast<double>(y);
     }
@@ -216,6 +218,15 @@ TEST_F(EstimateRun, RadiiPastThePictureStillCountEveryPoint) {
         EXPECT_NEAR(static_cast<double>(std::stold(results.S) / (r2 * pi)), 1.0, 1e-13)
             << "r = " << r;
     }
+}
+
+TEST(CircleTest, CountsTheRimAndStaysExactAtTheLargestSquare) {
+    constexpr std::int64_t q = std::int64_t{1} << 31; // the half side for r = -2^31
+    EXPECT_TRUE(OnOrInsideCircle(-1, 0, 1));
+    EXPECT_FALSE(OnOrInsideCircle(-1, -1, 1));
+    EXPECT_TRUE(OnOrInsideCircle(-q, 0, q));
+    EXPECT_FALSE(OnOrInsideCircle(-q, -q, q)); // x^2 + y^2 = 2^63 passes the signed range
+    EXPECT_FALSE(OnOrInsideCircle(-q, 1, q));
 }
 
 } // namespace
