@@ -17,6 +17,7 @@
 #include <bit>
 #include <cstdint>
 #include <functional>
+#include <iterator>
 #include <limits>
 #include <memory>
 #include <string>
@@ -98,13 +99,15 @@ constexpr std::int32_t kRadii[] = {-7,
                                    std::numeric_limits<std::int32_t>::max(),
                                    std::numeric_limits<std::int32_t>::min()};
 
-class FastSamplerTest : public testing::TestWithParam<TInstructionSet> {
-protected:
-    void SetUp() override {
-        if (!CanRun(GetParam()))
-            GTEST_SKIP() << "this processor has no " << NameOf(GetParam());
-    }
-};
+class FastSamplerTest : public testing::TestWithParam<TInstructionSet> {};
+
+// The sets this processor runs; the others cannot be tested here.
+std::vector<TInstructionSet> RunnableInstructionSets() {
+    std::vector<TInstructionSet> sets;
+    std::copy_if(std::begin(kAllInstructionSets), std::end(kAllInstructionSets),
+                 std::back_inserter(sets), CanRun);
+    return sets;
+}
 
 TEST_P(FastSamplerTest, MatchesTheOneByOneLoopAcrossBlockAndChunkEdges) {
     constexpr std::int32_t kCounts[] = {
@@ -190,8 +193,8 @@ TEST_P(FastSamplerTest, DoubtfulDrawsAreSettledAsRandomSettlesThemAtEveryEdge) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryInstructionSet, FastSamplerTest,
-                         testing::ValuesIn(kAllInstructionSets),
+INSTANTIATE_TEST_SUITE_P(EveryRunnableInstructionSet, FastSamplerTest,
+                         testing::ValuesIn(RunnableInstructionSets()),
                          [](const testing::TestParamInfo<TInstructionSet>& info) {
                              return std::string(NameOf(info.param));
                          });
