@@ -6,6 +6,8 @@
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")"
 scripts/ensure-packages.sh
+# Each suite runs its tests side by side, one per core.
+export CTEST_PARALLEL_LEVEL="${CTEST_PARALLEL_LEVEL:-$(nproc)}"
 cmake --workflow --preset asan
 cmake --workflow --preset fuzz
 cmake --workflow --preset release
