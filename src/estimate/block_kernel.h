@@ -20,9 +20,12 @@ inline constexpr std::uint64_t kCentre = 100; // the picture's centre column and
 // random_draw::Mix64, lane by lane.
 template <class S>
 [[gnu::always_inline]] inline typename S::Reg Mix(typename S::Reg z) {
-    z = S::MulLow64(S::Xor(z, S::template ShiftRight<30>(z)), S::Broadcast(0xbf58476d1ce4e5b9));
-    z = S::MulLow64(S::Xor(z, S::template ShiftRight<27>(z)), S::Broadcast(0x94d049bb133111eb));
-    return S::Xor(z, S::template ShiftRight<31>(z));
+    using namespace random_draw;
+    z = S::MulLow64(S::Xor(z, S::template ShiftRight<kMixShift1>(z)),
+                    S::Broadcast(kMixMultiplier1));
+    z = S::MulLow64(S::Xor(z, S::template ShiftRight<kMixShift2>(z)),
+                    S::Broadcast(kMixMultiplier2));
+    return S::Xor(z, S::template ShiftRight<kMixShift3>(z));
 }
 
 // Bits 32 .. 95 of draw * bound: the value in the high half, and in the low half the bits that

@@ -142,9 +142,10 @@ std::uint64_t InverseOf(std::uint64_t odd) {
 }
 
 std::uint64_t Unmix(std::uint64_t v) {
-    std::uint64_t z = UndoXorShift(v, 31) * InverseOf(0x94d049bb133111eb);
-    z = UndoXorShift(z, 27) * InverseOf(0xbf58476d1ce4e5b9);
-    return UndoXorShift(z, 30);
+    using namespace random_draw;
+    std::uint64_t z = UndoXorShift(v, kMixShift3) * InverseOf(kMixMultiplier2);
+    z = UndoXorShift(z, kMixShift2) * InverseOf(kMixMultiplier1);
+    return UndoXorShift(z, kMixShift1);
 }
 
 // Where the generator must start for draw `offset` of the run to come out as `draw`.

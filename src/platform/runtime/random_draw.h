@@ -13,13 +13,23 @@ inline constexpr std::uint64_t kGamma = 0x9e3779b97f4a7c15; // 2^64 / golden rat
 inline constexpr std::uint64_t kSideTag = 0x5851f42d4c957f2d;
 inline constexpr std::uint64_t kMaxBound = std::uint64_t{1} << 32; // 2r reaches 2^32
 
+// SplitMix64's output function: xor-shift, multiply, xor-shift, multiply, xor-shift. Named, so
+// that the vectorised copy of it in the fast sampler and the tests that invert it use the same.
+inline constexpr int kMixShift1 = 30;
+inline constexpr std::uint64_t kMixMultiplier1 = 0xbf58476d1ce4e5b9;
+inline constexpr int kMixShift2 = 27;
+inline constexpr std::uint64_t kMixMultiplier2 = 0x94d049bb133111eb;
+inline constexpr int kMixShift3 = 31;
+
 constexpr std::uint64_t Mix64(std::uint64_t z) {
-    z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9;
-    z = (z ^ (z >> 27)) * 0x94d049bb133111eb;
-    return z ^ (z >> 31);
+    z = (z ^ (z >> kMixShift1)) * kMixMultiplier1;
+    z = (z ^ (z >> kMixShift2)) * kMixMultiplier2;
+    return z ^ (z >> kMixShift3);
 }
 
-constexpr std::uint64_t KeyOf(std::uint32_t seed) { return Mix64(seed); }
+constexpr std::uint64_t KeyOf(std::uint32_t seed) {
+    return Mix64(seed);
+}
 
 constexpr std::uint64_t Draw(std::uint64_t key, std::uint64_t index) {
     return Mix64(key + (index + 1) * kGamma);
