@@ -5,6 +5,7 @@
 #include "tests/ui/qtest_application.h"
 #include "ui/unit1.h"
 
+#include <QFontMetrics>
 #include <QImage>
 
 namespace {
@@ -69,8 +70,13 @@ private slots:
         QVERIFY2(area > 30000 && area < 32800, form_.Label1->Caption().c_str());
         QVERIFY2(QString::fromStdString(form_.Label2->Caption()).startsWith("3.1"),
                  form_.Label2->Caption().c_str());
-        // A label grows to hold its result.
-        QVERIFY(form_.Label1->width() > 73);
+        // Each result label is sized to its text, which may be narrower than designed: S is a
+        // whole number of five digits whenever k is a multiple of 5.
+        for (const TLabel* label : {form_.Label1, form_.Label2}) {
+            const QFontMetrics metrics(label->font());
+            const QString text = QString::fromStdString(label->Caption());
+            QCOMPARE(label->size(), QSize(metrics.horizontalAdvance(text), metrics.height()));
+        }
 
         QTRY_COMPARE(Shown(*form_.Image1).pixel(0, 100), kBlack);
         const QImage picture = Shown(*form_.Image1);
