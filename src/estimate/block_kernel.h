@@ -8,6 +8,7 @@
 #pragma once
 
 #include "estimate/block_draw.h"
+#include "estimate/square.h"
 #include "platform/runtime/random_draw.h"
 
 #include <cstdint>
@@ -15,7 +16,8 @@
 namespace block_kernel {
 
 using random_draw::kGamma;
-inline constexpr std::uint64_t kCentre = 100; // the picture's centre column and row
+// The picture's centre column and row, unsigned as the lanes are.
+inline constexpr auto kCentre = static_cast<std::uint64_t>(::kCentre);
 
 // random_draw::Mix64, lane by lane.
 template <class S>

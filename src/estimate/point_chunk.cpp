@@ -3,6 +3,7 @@
 // and then marked on the pixel mask. Marking stops once every pixel the run can reach is marked.
 #include "estimate/point_chunk.h"
 
+#include "estimate/square.h"
 #include "platform/canvas/canvas.h"
 #include "platform/runtime/random_draw.h"
 
@@ -24,7 +25,8 @@ namespace {
 using TDrawBlock = TBlockOutcome (*)(std::uint64_t, const TBlockShape&, TBlockValues&);
 
 constexpr std::uint32_t kSide = TCanvas::Width;
-constexpr std::uint32_t kCentre = kSide / 2;
+// Unsigned, as ToPixel counts modulo 2^32.
+constexpr auto kCentrePixel = static_cast<std::uint32_t>(kCentre);
 
 TDrawBlock DrawBlockOf(TInstructionSet set) {
     switch (set) {
@@ -68,12 +70,12 @@ std::uint32_t CountInside(const TBlockValues& values, std::uint64_t count,
 // Pixel column or row of a value: value - r + 100, modulo 2^32 so that values off the picture
 // on either side come out at 200 or more.
 std::uint32_t ToPixel(std::uint32_t value, std::uint64_t r) {
-    return value + kCentre - static_cast<std::uint32_t>(r);
+    return value + kCentrePixel - static_cast<std::uint32_t>(r);
 }
 
 void MarkPixels(const TBlockValues& values, std::uint64_t count, std::uint64_t r,
                 TPixelHits& hits) {
-    if (r <= kCentre) {
+    if (r <= kCentrePixel) {
         // The whole square lies on the picture.
         for (std::uint64_t i = 0; i < count; ++i)
             hits.Set(ToPixel(values.y[i], r) * kSide + ToPixel(values.x[i], r));
@@ -103,7 +105,7 @@ void ThrowChunk(TInstructionSet set, const TPointStream& stream, std::uint64_t f
         // Random(0) is 0: every point is (0, 0), inside, on the centre pixel.
         tally.inside += count;
         if (count > 0)
-            tally.hits.Set(kCentre * kSide + kCentre);
+            tally.hits.Set(kCentrePixel * kSide + kCentrePixel);
         return;
     }
     const TBlockShape shape{2 * r, r, r * r};

@@ -5,6 +5,7 @@
 
 #include "estimate/block_draw.h"
 #include "estimate/instruction_set.h"
+#include "platform/canvas/canvas.h"
 
 #include <array>
 #include <bit>
@@ -18,7 +19,7 @@ inline constexpr std::uint64_t kChunkPoints = 32 * kBlockPoints;
 // cache, where a byte or a colour a pixel would not.
 class TPixelHits {
 public:
-    static constexpr std::uint32_t kPixels = 200 * 200;
+    static constexpr std::uint32_t kPixels = TCanvas::Width * TCanvas::Height;
 
     void Set(std::uint32_t pixel) {
         std::uint64_t& word = words_[pixel / 64];
