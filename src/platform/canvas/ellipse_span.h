@@ -10,7 +10,6 @@
 struct TSpan {
     int Left;
     int Right;
-    constexpr bool IsEmpty() const { return Left > Right; }
 };
 
 // The pixels of row y whose centres (x + 1/2, y + 1/2) lie on or inside the ellipse inscribed

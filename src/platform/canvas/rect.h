@@ -18,7 +18,3 @@ constexpr TRect Normalized(const TRect& box) {
     return {std::min(box.Left, box.Right), std::min(box.Top, box.Bottom),
             std::max(box.Left, box.Right), std::max(box.Top, box.Bottom)};
 }
-
-constexpr bool IsEmpty(const TRect& box) {
-    return box.Left == box.Right || box.Top == box.Bottom;
-}
