@@ -223,10 +223,7 @@ TEST(EllipseTest, IsExactWhereAHugeBoxCrossesThePicture) {
         guarded->before.fill(kGuard);
         guarded->after.fill(kGuard);
         TCanvas& canvas = guarded->canvas;
-        for (TColor& pixel : canvas.Bits())
-            pixel = kBackground;
-        canvas.Pen.Color = kPen;
-        canvas.Brush.Color = kBrush;
+        UseTestColours(canvas);
         canvas.Ellipse(c.box.Left, c.box.Top, c.box.Right, c.box.Bottom);
         EXPECT_TRUE(PictureIs(canvas, [&](int x, int y) { return ReferenceColor(c.box, x, y); }));
         const auto intact = [&](const auto& guard) {

@@ -15,13 +15,18 @@ inline constexpr TColor kPen = 0xff0000ff;
 inline constexpr TColor kBrush = 0xff00ff00;
 inline constexpr TColor kBackground = 0xff808080;
 
+// Paints the canvas kBackground and sets its pen to kPen and its brush to kBrush.
+inline void UseTestColours(TCanvas& canvas) {
+    for (TColor& pixel : canvas.Bits())
+        pixel = kBackground;
+    canvas.Pen.Color = kPen;
+    canvas.Brush.Color = kBrush;
+}
+
 // On the heap: a canvas is 160 kB.
 inline std::unique_ptr<TCanvas> MakeCanvas() {
     auto canvas = std::make_unique<TCanvas>();
-    for (TColor& pixel : canvas->Bits())
-        pixel = kBackground;
-    canvas->Pen.Color = kPen;
-    canvas->Brush.Color = kBrush;
+    UseTestColours(*canvas);
     return canvas;
 }
 
