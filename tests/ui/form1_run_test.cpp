@@ -3,16 +3,13 @@
 // window works again after the box is closed; the keyboard presses the button too.
 #include "tests/ui/error_box_watcher.h"
 #include "tests/ui/qtest_application.h"
+#include "tests/ui/shown_picture.h"
 #include "ui/unit1.h"
 
 #include <QFontMetrics>
 #include <QImage>
 
 namespace {
-
-QImage Shown(TImage& image) {
-    return image.grab().toImage().convertToFormat(QImage::Format_RGB32);
-}
 
 constexpr QRgb kWhite = 0xffffffff;
 constexpr QRgb kBlack = 0xff000000;

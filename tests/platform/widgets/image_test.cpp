@@ -3,6 +3,7 @@
 // after a change, never inside the code that made it.
 #include "platform/widgets/image.h"
 #include "tests/ui/qtest_application.h"
+#include "tests/ui/shown_picture.h"
 
 #include <QEvent>
 #include <QImage>
@@ -32,11 +33,6 @@ protected:
         return false;
     }
 };
-
-// What the control shows, at the device's own resolution.
-QImage Shown(TImage& image) {
-    return image.grab().toImage().convertToFormat(QImage::Format_RGB32);
-}
 
 // Device pixels across one picture pixel: the whole part of the density, at least 1.
 int WholeScale(const QWidget& widget) {
