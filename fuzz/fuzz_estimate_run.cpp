@@ -114,8 +114,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             // Either text refused: the wipe has run, nothing new is drawn, so the picture is
             // all white whatever the runs before drew.
             FuzzCheck(!r || !n, "a run refused two accepted texts", rText + " / " + nText);
-            FuzzCheck(error.what() == RefusalMessage(r ? nText : rText), "wrong refusal message",
-                      error.what());
+            FuzzCheck(error.Message() == RefusalMessage(r ? nText : rText), "wrong refusal message",
+                      error.Message());
             FuzzCheck(Radius == (r ? *r : radiusBefore), "Radius after a refused text");
             FuzzCheck(r || PointCount == countBefore, "PointCount changed by a refused r");
             FuzzCheck(InsideCount == 0, "k is not 0 after a refused text");

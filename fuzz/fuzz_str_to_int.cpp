@@ -51,8 +51,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                   std::to_string(value) + " instead of " + std::to_string(*expected));
     } catch (const EConvertError& error) {
         FuzzCheck(!expected.has_value(), "StrToInt refused a text the rules accept", text);
-        FuzzCheck(error.what() == RefusalMessage(text),
-                  "the refusal does not carry the exact message", error.what());
+        FuzzCheck(error.Message() == RefusalMessage(text),
+                  "the refusal does not carry the exact message", error.Message());
     }
     return 0;
 }
