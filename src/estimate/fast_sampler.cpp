@@ -21,11 +21,16 @@ namespace {
 // About a millisecond of work on one thread: far more than it costs to start one.
 constexpr std::int64_t kPointsPerThread = 1 << 18;
 
-// Every thread takes the next chunk until none is left, so that a slow core holds up nothing;
-// the tallies only add and combine bits, so which thread threw which chunk changes nothing.
+std::uint64_t ChunksOf(std::uint64_t points) {
+    return (points + kChunkPoints - 1) / kChunkPoints;
+}
+
+// One thread a tally, the calling one included. Every thread takes the next chunk until none is
+// left, so that a slow core holds up nothing; the tallies only add and combine bits, so which
+// thread threw which chunk changes nothing.
 void ThrowAllChunks(TInstructionSet set, const TPointStream& stream, std::uint64_t points,
-                    unsigned threads, std::vector<TChunkTally>& tallies) {
-    const std::uint64_t chunks = (points + kChunkPoints - 1) / kChunkPoints;
+                    std::vector<TChunkTally>& tallies) {
+    const std::uint64_t chunks = ChunksOf(points);
     std::atomic<std::uint64_t> nextChunk{0};
     const auto throwChunks = [&](TChunkTally& tally) {
         for (std::uint64_t chunk;
@@ -35,9 +40,9 @@ void ThrowAllChunks(TInstructionSet set, const TPointStream& stream, std::uint64
         }
     };
     std::vector<std::jthread> helpers;
-    helpers.reserve(threads - 1);
+    helpers.reserve(tallies.size() - 1);
     try {
-        for (unsigned t = 1; t < threads; ++t)
+        for (std::size_t t = 1; t < tallies.size(); ++t)
             helpers.emplace_back(throwChunks, std::ref(tallies[t]));
     } catch (const std::system_error&) {
         // No more threads to be had: those running and this one share out all the chunks.
@@ -61,10 +66,8 @@ void ThrowPointsFast(TCanvas& canvas, TInstructionSet set, unsigned threads) {
     const RandomPosition start = CurrentRandomPosition();
     const TPointStream stream{start.key, start.next, static_cast<std::uint64_t>(r)};
 
-    const std::uint64_t chunks = (points + kChunkPoints - 1) / kChunkPoints;
-    threads = static_cast<unsigned>(std::clamp<std::uint64_t>(threads, 1, chunks));
-    std::vector<TChunkTally> tallies(threads);
-    ThrowAllChunks(set, stream, points, threads, tallies);
+    std::vector<TChunkTally> tallies(std::clamp<std::uint64_t>(threads, 1, ChunksOf(points)));
+    ThrowAllChunks(set, stream, points, tallies);
 
     std::uint64_t inside = 0;
     TPixelHits hits;
