@@ -90,6 +90,17 @@ protected:
 
     RunResults Run(const std::string& r, const std::string& n) { return PerformRun(r, n, *canvas); }
 
+    // Runs and expects it to end with an Error carrying `message`, producing no results.
+    template <class Error>
+    void RunAndExpectError(const std::string& r, const std::string& n, const std::string& message) {
+        try {
+            Run(r, n);
+            ADD_FAILURE() << "r = '" << r << "', N = '" << n << "' gave results";
+        } catch (const Error& e) {
+            EXPECT_EQ(e.Message(), message);
+        }
+    }
+
     // Runs and checks the picture, the count, the last point and the generator against a replay.
     RunResults RunAndReplay(std::int32_t r, std::int32_t n) {
         const RunResults results = Run(std::to_string(r), std::to_string(n));
@@ -112,12 +123,7 @@ protected:
 TEST_F(EstimateRun, BothTextsEmptyWipesThePictureAndKeepsTheRadius) {
     RunAndReplay(20, 50);
     InsideCount = 7;
-    try {
-        Run("", "");
-        FAIL() << "an empty radius text was accepted";
-    } catch (const EConvertError& e) {
-        EXPECT_STREQ(e.what(), "'' is not a valid integer value");
-    }
+    RunAndExpectError<EConvertError>("", "", "'' is not a valid integer value");
     EXPECT_TRUE(AllWhite(*canvas));
     EXPECT_EQ(Radius, 20);
     EXPECT_EQ(InsideCount, 0);
@@ -125,24 +131,14 @@ TEST_F(EstimateRun, BothTextsEmptyWipesThePictureAndKeepsTheRadius) {
 
 TEST_F(EstimateRun, RefusedCountTextKeepsTheNewRadiusAndDrawsNothing) {
     RunAndReplay(100, 1000);
-    try {
-        Run(" 30", "1.5");
-        FAIL() << "a count of 1.5 was accepted";
-    } catch (const EConvertError& e) {
-        EXPECT_STREQ(e.what(), "'1.5' is not a valid integer value");
-    }
+    RunAndExpectError<EConvertError>(" 30", "1.5", "'1.5' is not a valid integer value");
     EXPECT_TRUE(AllWhite(*canvas));
     EXPECT_EQ(Radius, 30);
     EXPECT_EQ(PointCount, 1000);
 }
 
 TEST_F(EstimateRun, ZeroCountDrawsSquareAndCircleThenFails) {
-    try {
-        Run("50", "0");
-        FAIL() << "N = 0 gave results";
-    } catch (const EInvalidOp& e) {
-        EXPECT_STREQ(e.what(), "Invalid floating point operation");
-    }
+    RunAndExpectError<EInvalidOp>("50", "0", "Invalid floating point operation");
     EXPECT_TRUE(PictureOf(*canvas) == ReplayRun(50, 0).picture);
     EXPECT_EQ(Radius, 50);
 }
