@@ -14,8 +14,7 @@ TPixelHits& TPixelHits::operator|=(const TPixelHits& other) {
     count_ = 0;
     for (std::size_t i = 0; i < words_.size(); ++i) {
         words_[i] |= other.words_[i];
-        if (words_[i] != 0)
-            count_ += static_cast<std::uint32_t>(std::popcount(words_[i]));
+        count_ += static_cast<std::uint32_t>(std::popcount(words_[i]));
     }
     return *this;
 }
@@ -52,18 +51,12 @@ void RedrawBlock(const TPointStream& stream, std::uint64_t firstDraw, std::uint6
     }
 }
 
-std::uint64_t Distance(std::uint32_t value, std::uint64_t r) {
-    return value >= r ? value - r : r - value;
-}
-
 std::uint32_t CountInside(const TBlockValues& values, std::uint64_t count,
                           const TBlockShape& shape) {
+    const auto r = static_cast<std::int64_t>(shape.r);
     std::uint32_t inside = 0;
-    for (std::uint64_t i = 0; i < count; ++i) {
-        const std::uint64_t dx = Distance(values.x[i], shape.r);
-        const std::uint64_t dy = Distance(values.y[i], shape.r);
-        inside += dx * dx + dy * dy <= shape.rr;
-    }
+    for (std::uint64_t i = 0; i < count; ++i)
+        inside += OnOrInsideCircle(values.x[i] - r, values.y[i] - r, r);
     return inside;
 }
 
