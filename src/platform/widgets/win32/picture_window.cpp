@@ -18,13 +18,12 @@ BITMAPINFO CanvasLayout() {
 
 } // namespace
 
-TPictureWindow::TPictureWindow(HWND parent, RECT place) {
-    Create({.Name = L"TImage"}, 0, WS_CHILD | WS_VISIBLE, L"", place, parent);
+TPictureWindow::TPictureWindow(HWND parent) {
+    Create({.Name = L"TImage"}, 0, WS_CHILD | WS_VISIBLE, L"", {}, parent);
 }
 
 void TPictureWindow::Show(const TCanvas& canvas) {
     canvas_ = &canvas;
-    invalid_ = false;
     Invalidate();
 }
 

@@ -9,18 +9,19 @@
 
 class TPictureWindow : public TWindowBase {
 public:
-    TPictureWindow(HWND parent, RECT place);
+    // The form places it.
+    explicit TPictureWindow(HWND parent);
 
-    // The canvas lives as long as this window, or until Show is called again.
+    // Shows the canvas, which has changed, from the loop's next turn on; the canvas lives as long
+    // as this window.
     void Show(const TCanvas& canvas);
-    // The canvas has changed: the window is repainted at the loop's next turn.
-    void Invalidate();
 
 protected:
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
     void Paint(HDC dc) const;
+    void Invalidate();
 
     const TCanvas* canvas_ = nullptr;
     // Marked since the last paint: a run changes thousands of pixels before the loop paints once,

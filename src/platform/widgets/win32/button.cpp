@@ -1,0 +1,11 @@
+// TButton over the system's BUTTON window. The form hands each of its clicks to Click().
+#include "platform/widgets/button.h"
+
+#include "platform/widgets/form_description.h"
+#include "platform/widgets/win32/native.h"
+
+TButton::TButton(TForm& owner, const TControlDescription& description)
+    : TControl(owner, description) {
+    SetNative(CreateStandardControl(owner, L"BUTTON", BS_PUSHBUTTON, 0, description.Text));
+    owner.Native().Add(Native(), description);
+}

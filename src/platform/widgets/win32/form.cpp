@@ -1,0 +1,76 @@
+// TForm's Win32 part: the window of class T<name>, its controls placed and in their Tab chain,
+// and each button's click handed to the button.
+#include "platform/widgets/button.h"
+#include "platform/widgets/win32/native.h"
+#include "platform/widgets/win32/wide_text.h"
+
+#include <vector>
+
+namespace {
+
+DWORD FrameStyle(const TBorderIcons& icons) {
+    // Always a sizeable border with a title bar.
+    DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_THICKFRAME;
+    if (icons.SystemMenu)
+        style |= WS_SYSMENU;
+    if (icons.Minimize)
+        style |= WS_MINIMIZEBOX;
+    if (icons.Maximize)
+        style |= WS_MAXIMIZEBOX;
+    return style;
+}
+
+TFontRequest ToFontRequest(const TFontDescription& font) {
+    return {.Face = ToWide(font.Name), .Height = font.Height, .Bold = font.Bold};
+}
+
+TFormDesign ToFormDesign(const TFormDescription& description) {
+    std::wstring texts = ToWide(description.Caption);
+    for (const TControlDescription& control : description.Controls)
+        texts += ToWide(control.Text);
+    return {.ClassName = L"T" + ToWide(description.Name),
+            .Caption = ToWide(description.Caption),
+            .Style = FrameStyle(description.BorderIcons),
+            .Left = description.Left,
+            .Top = description.Top,
+            .OuterWidth = description.OuterWidth,
+            .OuterHeight = description.OuterHeight,
+            .Font = ToFontRequest(description.Font),
+            .Texts = std::move(texts)};
+}
+
+} // namespace
+
+TForm::TNative::TNative(TForm& form, const TFormDesign& design)
+    : Window(design) {
+    Window.OnClick = [&form](HWND button) {
+        for (const auto& control : form.Controls())
+            if (control->Native().Handle() == button)
+                if (auto* pressed = dynamic_cast<TButton*>(control.get()))
+                    pressed->Click();
+    };
+}
+
+void TForm::TNative::Add(const TControl::TNative& control, const TControlDescription& description) {
+    Window.AddControl(control.Handle(), {.Left = description.Left,
+                                         .Top = description.Top,
+                                         .Width = description.Width,
+                                         .Height = description.Height,
+                                         .Font = ToFontRequest(description.Font),
+                                         .FitsText = description.Kind == TControlKind::Label});
+}
+
+void TForm::TNativeDeleter::operator()(TNative* native) const {
+    delete native;
+}
+
+TForm::TNative* TForm::CreateNative(const TFormDescription& description) {
+    return new TNative(*this, ToFormDesign(description));
+}
+
+void TForm::Arrange(const TFormDescription& description) {
+    std::vector<HWND> chain;
+    for (std::size_t place : TabChain(description))
+        chain.push_back(Controls()[place]->Native().Handle());
+    Native().Window.SetTabChain(chain);
+}

@@ -1,0 +1,74 @@
+// TFormWindow: the top-level window of a form and the layout of the child windows on it. It opens
+// at its designed place and outer size, both scaled to the density of the monitor it opens on,
+// and moved onto that monitor's work area where they do not fit. It gives each control its
+// designed place and font at that density, again whenever the density changes, sizes the labels
+// to their texts, keeps the Tab chain in its designed order and hands the keyboard focus back to
+// the control that had it when the window is activated again.
+#pragma once
+
+#include "platform/widgets/win32/font_choice.h"
+#include "platform/widgets/win32/window_base.h"
+
+#include <functional>
+#include <map>
+#include <string>
+#include <tuple>
+#include <vector>
+
+struct TFormDesign {
+    std::wstring ClassName;
+    std::wstring Caption;
+    DWORD Style;                            // the border and the title bar's buttons
+    int Left, Top, OuterWidth, OuterHeight; // at 96 dpi
+    TFontRequest Font;
+    // Every text the form shows at first, which its fonts must have the glyphs of.
+    std::wstring Texts;
+};
+
+struct TControlLayout {
+    int Left, Top, Width, Height; // in the client area, at 96 dpi
+    TFontRequest Font;            // a zero height: the window's font
+    bool FitsText = false;        // a label, sized to its text and growing from its left edge
+};
+
+class TFormWindow : public TWindowBase {
+public:
+    explicit TFormWindow(const TFormDesign& design);
+
+    // Places a child window of this one and gives it its font.
+    void AddControl(HWND control, const TControlLayout& layout);
+    // Once every control is there: Tab goes through `chain` in its order, and the first of it
+    // has the focus when the window is first activated.
+    void SetTabChain(const std::vector<HWND>& chain);
+    // A label's text has changed: it takes the size of its new text.
+    void FitToText(HWND control) const;
+
+    int Dpi() const { return dpi_; }
+
+    // A button was pressed, by the mouse or by the keyboard.
+    std::function<void(HWND button)> OnClick;
+    // The user asked to close the window; by default the message loop ends.
+    std::function<void()> OnClose;
+
+protected:
+    LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+private:
+    struct TControl {
+        HWND Window;
+        TControlLayout Layout;
+    };
+
+    HFONT FontFor(const TFontRequest& request);
+    void FitOntoMonitor();
+    void Lay(const TControl& control);
+    void DpiChanged(int dpi, const RECT& suggested);
+
+    std::wstring texts_;
+    int dpi_ = 96;
+    std::vector<TControl> controls_;
+    // The fonts at the current density, shared by the controls that ask for the same one.
+    std::map<std::tuple<std::wstring, int, bool>, TFontHandle> fonts_;
+    TFontRequest windowFont_; // the font of controls that ask for none, as WM_GETFONT gives it
+    HWND focus_ = nullptr;    // the control that had the focus when the window was deactivated
+};
