@@ -40,3 +40,12 @@ struct TControl::TNative {
 // The child window of a standard control on the owner's window, its text the control's first.
 TControl::TNative* CreateStandardControl(TForm& owner, const wchar_t* className, DWORD style,
                                          DWORD exStyle, std::string_view text);
+
+// The window of a form or of a control, for the backend's own tests.
+inline HWND NativeWindow(const TForm& form) {
+    return form.Native().Window.Handle();
+}
+
+inline HWND NativeWindow(const TControl& control) {
+    return control.Native().Handle();
+}

@@ -1,0 +1,160 @@
+// TForm1Session and the user's thread's actions.
+#include "form1_session.h"
+
+#include <thread>
+
+namespace {
+
+constexpr UINT kOk = IDOK;
+
+// Class names compare without regard to case, as the system compares them.
+bool IsOfClass(HWND window, const wchar_t* className) {
+    wchar_t name[64] = {};
+    GetClassNameW(window, name, 64);
+    return CompareStringOrdinal(name, -1, className, -1, TRUE) == CSTR_EQUAL;
+}
+
+HWND OpenMessageBox(HWND window) {
+    struct TSearch {
+        HWND Owner;
+        HWND Found = nullptr;
+    } search{window};
+    EnumThreadWindows(
+        GetWindowThreadProcessId(window, nullptr),
+        [](HWND candidate, LPARAM context) -> BOOL {
+            auto& found = *reinterpret_cast<TSearch*>(context);
+            // The system's dialog class, shown: the message box.
+            if (IsOfClass(candidate, L"#32770") && IsWindowVisible(candidate)) {
+                found.Found = candidate;
+                return FALSE;
+            }
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.Found;
+}
+
+} // namespace
+
+TForm1Session::TForm1Session()
+    : application_(argc_, argv_) {
+    application_.Initialize();
+    application_.CreateForm(Form1);
+}
+
+TForm1Session::~TForm1Session() = default;
+
+void TForm1Session::Run(const std::function<void()>& user) {
+    HWND window = Window();
+    std::thread userThread([&] {
+        // Only once the loop runs and the window is up.
+        User::WaitUntil([&] { return IsWindowVisible(window) != FALSE; });
+        user();
+        if (HWND box = OpenMessageBox(window))
+            User::CloseMessageBox(box);
+        PostMessageW(window, WM_CLOSE, 0, 0);
+    });
+    application_.Run();
+    userThread.join();
+}
+
+namespace User {
+
+bool WaitUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout) {
+    const auto end = std::chrono::steady_clock::now() + timeout;
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > end)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return true;
+}
+
+HWND Focus(HWND window) {
+    GUITHREADINFO info{};
+    info.cbSize = sizeof info;
+    GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info);
+    return info.hwndFocus;
+}
+
+void PressKey(HWND window, UINT key) {
+    HWND target = Focus(window);
+    const UINT scan = MapVirtualKeyW(key, MAPVK_VK_TO_VSC);
+    const auto down = static_cast<LPARAM>(1 | (scan << 16));
+    const auto up = static_cast<LPARAM>(down | (LPARAM{3} << 30)); // was down, is released
+    PostMessageW(target, WM_KEYDOWN, key, down);
+    PostMessageW(target, WM_KEYUP, key, up);
+}
+
+std::wstring Text(HWND window) {
+    wchar_t text[256] = {};
+    SendMessageW(window, WM_GETTEXT, 256, reinterpret_cast<LPARAM>(text));
+    return text;
+}
+
+void SetText(HWND window, const std::wstring& text) {
+    SendMessageW(window, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
+}
+
+void Click(HWND button) {
+    PostMessageW(button, BM_CLICK, 0, 0);
+}
+
+HWND WaitForMessageBox(HWND window) {
+    HWND box = nullptr;
+    WaitUntil([&] { return (box = OpenMessageBox(window)) != nullptr; });
+    return box;
+}
+
+TMessageBox Read(HWND box) {
+    TMessageBox read;
+    read.Caption = Text(box);
+    for (HWND child = GetWindow(box, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        if (IsOfClass(child, L"Button")) {
+            read.Buttons.push_back(Text(child));
+        } else if (IsOfClass(child, L"Static")) {
+            if ((GetWindowLongPtrW(child, GWL_STYLE) & SS_TYPEMASK) == SS_ICON)
+                read.Icon = reinterpret_cast<HICON>(SendMessageW(child, STM_GETICON, 0, 0));
+            else if (!Text(child).empty())
+                read.Text = Text(child);
+        }
+    }
+    return read;
+}
+
+bool CloseMessageBox(HWND box) {
+    PostMessageW(box, WM_COMMAND, kOk, 0);
+    return WaitUntil([&] { return !IsWindow(box); });
+}
+
+std::vector<std::uint32_t> Shown(HWND window, int& width, int& height) {
+    RECT client;
+    GetClientRect(window, &client);
+    width = client.right;
+    height = client.bottom;
+    BITMAPINFO layout{};
+    layout.bmiHeader.biSize = sizeof layout.bmiHeader;
+    layout.bmiHeader.biWidth = width;
+    layout.bmiHeader.biHeight = -height; // rows from the top
+    layout.bmiHeader.biPlanes = 1;
+    layout.bmiHeader.biBitCount = 32;
+    layout.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    HDC screen = GetDC(window);
+    HBITMAP copy = CreateDIBSection(screen, &layout, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HDC memory = CreateCompatibleDC(screen);
+    HGDIOBJ previous = SelectObject(memory, copy);
+    BitBlt(memory, 0, 0, width, height, screen, 0, 0, SRCCOPY);
+    GdiFlush();
+    const auto* pixels = static_cast<const std::uint32_t*>(bits);
+    std::vector<std::uint32_t> shown(pixels, pixels + std::size_t(width) * std::size_t(height));
+    SelectObject(memory, previous);
+    DeleteDC(memory);
+    DeleteObject(copy);
+    ReleaseDC(window, screen);
+    for (auto& pixel : shown)
+        pixel &= 0xffffff;
+    return shown;
+}
+
+} // namespace User

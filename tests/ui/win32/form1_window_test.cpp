@@ -1,0 +1,187 @@
+// The main window under Wine, read back from the live windows: the window and each control at its
+// designed place, size and font, scaled to the screen's density, with its text readable by
+// WM_GETTEXT; the picture's background before the first run and its repaint only after a change.
+#include "form1_session.h"
+
+#include "platform/widgets/form_description.h"
+#include "platform/widgets/win32/dpi_scale.h"
+#include "platform/widgets/win32/font_choice.h"
+#include "platform/widgets/win32/wide_text.h"
+#include "ui/form1_description.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+// Where the test's entry says the window must be, frame included: by default the designed place
+// and size, which the 96 dpi screen of the test prefix holds.
+RECT ExpectedFrame() {
+    const char* frame = std::getenv("MCPI_EXPECTED_FRAME");
+    int left = 192, top = 114, width = 783, height = 540;
+    if (frame)
+        std::sscanf(frame, "%d,%d,%d,%d", &left, &top, &width, &height);
+    return {left, top, left + width, top + height};
+}
+
+int ExpectedDpi() {
+    const char* dpi = std::getenv("MCPI_EXPECTED_DPI");
+    return dpi ? std::atoi(dpi) : 96;
+}
+
+const wchar_t* ClassOf(TControlKind kind) {
+    switch (kind) {
+    case TControlKind::Label:
+        return L"Static";
+    case TControlKind::Edit:
+        return L"Edit";
+    case TControlKind::Button:
+        return L"Button";
+    case TControlKind::Image:
+        return L"TImage";
+    }
+    return L"";
+}
+
+std::wstring ClassName(HWND window) {
+    wchar_t name[64] = {};
+    GetClassNameW(window, name, 64);
+    return name;
+}
+
+// The control's rectangle in its form's client area.
+RECT ClientPlace(HWND control) {
+    RECT place;
+    GetWindowRect(control, &place);
+    MapWindowPoints(HWND_DESKTOP, GetParent(control), reinterpret_cast<POINT*>(&place), 2);
+    return place;
+}
+
+LOGFONTW FontOf(HWND window) {
+    LOGFONTW font{};
+    GetObjectW(reinterpret_cast<HFONT>(SendMessageW(window, WM_GETFONT, 0, 0)), sizeof font, &font);
+    return font;
+}
+
+// One line of the text in the window's font.
+SIZE TextSize(HWND window) {
+    const std::wstring text = User::Text(window);
+    HDC dc = GetDC(window);
+    HGDIOBJ previous =
+        SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(window, WM_GETFONT, 0, 0)));
+    SIZE extent{};
+    GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &extent);
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(dc, &metrics);
+    SelectObject(dc, previous);
+    ReleaseDC(window, dc);
+    return {extent.cx, metrics.tmHeight};
+}
+
+std::wstring AllTexts() {
+    std::wstring texts;
+    for (const TControlDescription& control : Form1Description.Controls)
+        texts += ToWide(control.Text);
+    return texts;
+}
+
+} // namespace
+
+TEST(Form1Window, OpensWhereDesignedWithItsFrameAndBackground) {
+    TForm1Session session;
+    session.Run([&] {
+        HWND window = session.Window();
+        EXPECT_EQ(WindowDpi(window), ExpectedDpi());
+        RECT frame;
+        GetWindowRect(window, &frame);
+        const RECT expected = ExpectedFrame();
+        EXPECT_EQ(frame.left, expected.left);
+        EXPECT_EQ(frame.top, expected.top);
+        EXPECT_EQ(frame.right - frame.left, expected.right - expected.left);
+        EXPECT_EQ(frame.bottom - frame.top, expected.bottom - expected.top);
+
+        EXPECT_EQ(ClassName(window), L"TForm1");
+        EXPECT_EQ(User::Text(window), L"Form1");
+        const auto style = static_cast<DWORD>(GetWindowLongPtrW(window, GWL_STYLE));
+        for (DWORD part : {DWORD{WS_CAPTION}, DWORD{WS_THICKFRAME}, DWORD{WS_SYSMENU},
+                           DWORD{WS_MINIMIZEBOX}, DWORD{WS_MAXIMIZEBOX}})
+            EXPECT_EQ(style & part, part) << std::hex << part;
+        EXPECT_EQ(reinterpret_cast<HBRUSH>(GetClassLongPtrW(window, GCLP_HBRBACKGROUND)),
+                  GetSysColorBrush(COLOR_BTNFACE));
+        EXPECT_EQ(FontOf(window).lfHeight, -Scaled(Form1Description.Font.Height, ExpectedDpi()));
+    });
+}
+
+TEST(Form1Window, EveryControlAtItsPlaceWithItsTextAndFont) {
+    TForm1Session session;
+    session.Run([&] {
+        const int dpi = ExpectedDpi();
+        for (std::size_t i = 0; i < Form1Description.Controls.size(); ++i) {
+            const TControlDescription& described = Form1Description.Controls[i];
+            SCOPED_TRACE(std::string(described.Name));
+            HWND control = NativeWindow(*Form1->Controls()[i]);
+            EXPECT_EQ(GetParent(control), session.Window());
+            EXPECT_EQ(CompareStringOrdinal(ClassName(control).c_str(), -1, ClassOf(described.Kind),
+                                           -1, TRUE),
+                      CSTR_EQUAL)
+                << ClassName(control);
+            EXPECT_EQ(User::Text(control), ToWide(described.Text));
+
+            const RECT place = ClientPlace(control);
+            EXPECT_EQ(place.left, Scaled(described.Left, dpi));
+            EXPECT_EQ(place.top, Scaled(described.Top, dpi));
+            if (described.Kind == TControlKind::Label) {
+                // As wide as its text and one line of its font high.
+                const SIZE text = TextSize(control);
+                EXPECT_EQ(place.right - place.left, text.cx);
+                EXPECT_EQ(place.bottom - place.top, text.cy);
+            } else {
+                EXPECT_EQ(place.right - place.left, Scaled(described.Width, dpi));
+                EXPECT_EQ(place.bottom - place.top, Scaled(described.Height, dpi));
+            }
+
+            if (described.Kind == TControlKind::Image)
+                continue; // it shows no text
+            const LOGFONTW font = FontOf(control);
+            EXPECT_EQ(font.lfHeight, -Scaled(described.Font.Height, dpi));
+            EXPECT_EQ(font.lfWeight, described.Font.Bold ? FW_BOLD : FW_NORMAL);
+            // The designed face where it can draw every text of the form, a stand-in that can
+            // where it cannot.
+            HFONT handle = reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0));
+            EXPECT_TRUE(HasGlyphs(handle, AllTexts())) << FaceName(handle);
+        }
+    });
+}
+
+TEST(Form1Window, PictureShowsTheBackgroundUntilItsCanvasIsUsedAndRepaintsOnlyLater) {
+    TForm1Session session;
+    HWND window = session.Window();
+    HWND picture = NativeWindow(*Form1->Image1);
+    ShowWindow(window, SW_SHOW);
+    UpdateWindow(window);
+    int width = 0, height = 0;
+    const auto background = GetSysColor(COLOR_BTNFACE);
+    const COLORREF backgroundRgb =
+        (GetRValue(background) << 16) | (GetGValue(background) << 8) | GetBValue(background);
+    auto shown = User::Shown(picture, width, height);
+    EXPECT_EQ(width, Scaled(TCanvas::Width, ExpectedDpi()));
+    EXPECT_EQ(height, Scaled(TCanvas::Height, ExpectedDpi()));
+    EXPECT_TRUE(std::all_of(shown.begin(), shown.end(),
+                            [&](std::uint32_t pixel) { return pixel == backgroundRgb; }));
+
+    // A change marks the picture; the paint waits for the loop.
+    Form1->Image1->Canvas().Pixels(0, 0) = clBlack;
+    RECT waiting;
+    EXPECT_TRUE(GetUpdateRect(picture, &waiting, FALSE));
+    shown = User::Shown(picture, width, height);
+    EXPECT_EQ(shown[0], backgroundRgb);
+
+    UpdateWindow(picture);
+    shown = User::Shown(picture, width, height);
+    EXPECT_EQ(shown[0], 0x000000u);
+    EXPECT_EQ(shown.back(), 0xffffffu);
+}
