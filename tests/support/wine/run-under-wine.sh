@@ -5,6 +5,7 @@
 #
 # Usage: run-under-wine.sh STATE_DIR PROGRAM [ARGUMENT...]
 #
+# The prefix is STATE_DIR/96-dpi/prefix (STATE_DIR/192-dpi/prefix for MCPI_WINE_DPI=192).
 # The first call makes the prefix in STATE_DIR (about 10 s, once per build tree): a virtual
 # desktop of 1024 x 768, so that windows get their frame, and the Marlett font of the title-bar
 # buttons. The first call of a session also starts Xvfb and a wineserver with Wine's own
@@ -22,7 +23,9 @@ dpi=${MCPI_WINE_DPI:-96}
 home=$state/$dpi-dpi
 export WINEPREFIX=$home/prefix
 export WINEDEBUG=-all                    # also the notice that the 32-bit half is missing
-export WINEDLLOVERRIDES="mscoree,mshtml=" # no offer to install Wine's .NET and browser add-ons
+# No offer to install Wine's .NET and browser add-ons, and no menu entries on the user's desktop
+# for the shortcuts an installer makes.
+export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 idle_seconds=30
 
 # Every program started while this script holds the lock is cut off from the lock as well as from
