@@ -1,17 +1,16 @@
 #include "platform/runtime/random.h"
 
 #include "platform/runtime/random_draw.h"
+#include "platform/system/clock_ticks.h"
 
 #include <cassert>
-#include <chrono>
 
 namespace {
 TRandomPosition generator{random_draw::KeyOf(0), 0};
 }
 
 void Randomize() {
-    const auto ticks = std::chrono::steady_clock::now().time_since_epoch().count();
-    RandomizeWith(static_cast<std::uint32_t>(ticks));
+    RandomizeWith(static_cast<std::uint32_t>(ClockTicks()));
 }
 
 void RandomizeWith(std::uint32_t seed) {

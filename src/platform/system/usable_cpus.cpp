@@ -1,8 +1,10 @@
+// The processors of a Linux process: its affinity mask and its cgroup's quota. Windows has its
+// own count in usable_cpus_windows.cpp.
 #include "platform/system/usable_cpus.h"
 
+#include "platform/system/cgroup_quota.h"
+
 #include <algorithm>
-#include <charconv>
-#include <cstdint>
 #include <fstream>
 #include <string>
 #include <thread>
@@ -12,14 +14,6 @@
 #endif
 
 namespace {
-
-std::optional<std::uint64_t> ParseCount(std::string_view text) {
-    std::uint64_t value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size())
-        return std::nullopt;
-    return value;
-}
 
 #if defined(__linux__)
 std::optional<unsigned> CpusOfAffinityMask() {
@@ -56,18 +50,6 @@ std::optional<unsigned> CpusOfCgroupQuota() {
 #endif
 
 } // namespace
-
-std::optional<unsigned> CpusOfQuota(std::string_view cpuMax) {
-    const std::size_t space = cpuMax.find(' ');
-    if (space == std::string_view::npos)
-        return std::nullopt;
-    const std::optional<std::uint64_t> quota = ParseCount(cpuMax.substr(0, space));
-    const std::optional<std::uint64_t> period = ParseCount(cpuMax.substr(space + 1));
-    if (!quota || !period || *period == 0) // "max" is no quota
-        return std::nullopt;
-    const std::uint64_t cpus = std::max<std::uint64_t>((*quota + *period - 1) / *period, 1);
-    return static_cast<unsigned>(std::min<std::uint64_t>(cpus, 1u << 20));
-}
 
 unsigned UsableCpuCount() {
     unsigned count = std::max(std::thread::hardware_concurrency(), 1u);

@@ -1,29 +1,11 @@
-// The processor count follows the affinity mask, as taskset sets it, and the cgroup quota.
+// The processor count follows the affinity mask, as taskset sets it.
 #include "platform/system/usable_cpus.h"
 
 #include <gtest/gtest.h>
 
 #include <sched.h>
 
-#include <optional>
-#include <string>
-#include <vector>
-
 namespace {
-
-TEST(CpusOfQuota, RoundsTheQuotaUpToWholeProcessors) {
-    const struct {
-        std::string line;
-        std::optional<unsigned> cpus;
-    } cases[] = {
-        {"max 100000", std::nullopt}, {"200000 100000", 2},     {"150000 100000", 2},
-        {"50000 100000", 1},          {"1 100000", 1},          {"100000 100000\n", std::nullopt},
-        {"", std::nullopt},           {"100000", std::nullopt}, {"100000 0", std::nullopt},
-        {"-5 100000", std::nullopt},
-    };
-    for (const auto& [line, cpus] : cases)
-        EXPECT_EQ(CpusOfQuota(line), cpus) << "'" << line << "'";
-}
 
 // Pins the test to the first `count` processors of its own mask, as `taskset -c` does, and puts
 // the mask back afterwards.

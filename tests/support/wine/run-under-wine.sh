@@ -1,0 +1,93 @@
+#!/usr/bin/env bash
+# Runs a Windows program of the cross build under Wine, in a Wine prefix and an X display of the
+# build tree's own, so that the tests neither touch the user's ~/.wine nor open windows on the
+# user's screen. CMake makes this the test programs' emulator.
+#
+# Usage: run-under-wine.sh STATE_DIR PROGRAM [ARGUMENT...]
+#
+# The prefix is STATE_DIR/96-dpi/prefix (STATE_DIR/192-dpi/prefix for MCPI_WINE_DPI=192).
+# The first call makes the prefix in STATE_DIR (about 10 s, once per build tree): a virtual
+# desktop of 1024 x 768, so that windows get their frame, and the Marlett font of the title-bar
+# buttons. The first call of a session also starts Xvfb and a wineserver with Wine's own
+# services, cut off from the caller's output: a service started by a test would otherwise hold
+# ctest's output pipe open and make every test wait for it. The session ends by itself once
+# Wine has been idle for half a minute.
+#
+# MCPI_WINE_DPI=192 picks a second prefix whose screen has 192 pixels per inch (the default is
+# 96), with a session of its own.
+set -euo pipefail
+
+state=$1
+shift
+dpi=${MCPI_WINE_DPI:-96}
+home=$state/$dpi-dpi
+export WINEPREFIX=$home/prefix
+export WINEDEBUG=-all                    # also the notice that the 32-bit half is missing
+# No offer to install Wine's .NET and browser add-ons, and no menu entries on the user's desktop
+# for the shortcuts an installer makes.
+export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+idle_seconds=30
+
+# Every program started while this script holds the lock is cut off from the lock as well as from
+# the caller's output: a wineserver, a service or Xvfb that kept it would lock out every later
+# test for as long as it runs.
+quietly() {
+    "$@" </dev/null >/dev/null 2>&1 {lock}>&-
+}
+
+make_prefix() {
+    rm -rf "$WINEPREFIX"
+    mkdir -p "$WINEPREFIX"
+    DISPLAY= quietly wineboot -i
+    quietly wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f
+    quietly wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d 1024x768 /f
+    quietly wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f
+    # Marlett alone: with the rest of Wine's fonts comes a bitmap face of the window's font that
+    # has no Cyrillic, where without them fontconfig finds one that has.
+    ln -sf /usr/share/wine/fonts/marlett.ttf "$WINEPREFIX/drive_c/windows/Fonts/marlett.ttf"
+    quietly wineserver -w
+    touch "$home/prefix-made"
+}
+
+session_running() {
+    [[ -s $home/display && -s $home/xvfb.pid ]] && kill -0 "$(<"$home/xvfb.pid")" 2>/dev/null &&
+        wineserver -k0 2>/dev/null # signal 0: is this prefix's wineserver up?
+}
+
+start_session() {
+    [[ -s $home/xvfb.pid ]] && kill "$(<"$home/xvfb.pid")" 2>/dev/null || true
+    rm -f "$home/display" "$home/xvfb.pid"
+    # Xvfb writes the number of the display it found free once it is ready for clients.
+    : >"$home/display-number"
+    setsid Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$home/display-number" \
+        </dev/null >/dev/null 2>&1 {lock}>&- &
+    local xvfb=$!
+    for ((tries = 0; tries < 200; ++tries)); do
+        [[ -s $home/display-number ]] && break
+        sleep 0.05
+    done
+    local display
+    read -r display <"$home/display-number" || {
+        echo "Xvfb did not start" >&2
+        exit 1
+    }
+    export DISPLAY=:$display
+    quietly wineserver -p"$idle_seconds"
+    quietly wine cmd /c exit
+    # Once the wineserver has ended for good, so does the display it drew on.
+    local watch='until wineserver -w; flock "$1" bash -c "! wineserver -k0 && { kill $2 || :; }"
+                 do :; done'
+    setsid bash -c "$watch" _ "$home/lock" "$xvfb" </dev/null >/dev/null 2>&1 {lock}>&- &
+    echo "$xvfb" >"$home/xvfb.pid"
+    echo "$DISPLAY" >"$home/display"
+}
+
+mkdir -p "$home"
+exec {lock}>"$home/lock"
+flock "$lock"
+[[ -e $home/prefix-made ]] || make_prefix
+session_running || start_session
+DISPLAY=$(<"$home/display")
+export DISPLAY
+exec {lock}>&-
+exec wine "$@"
