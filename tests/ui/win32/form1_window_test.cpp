@@ -53,12 +53,23 @@ std::wstring ClassName(HWND window) {
     return name;
 }
 
-// The control's rectangle in its form's client area.
+// The control's rectangle in its form's client area, as it stands when not scrolled.
 RECT ClientPlace(HWND control) {
     RECT place;
     GetWindowRect(control, &place);
-    MapWindowPoints(HWND_DESKTOP, GetParent(control), reinterpret_cast<POINT*>(&place), 2);
+    HWND form = GetParent(control);
+    MapWindowPoints(HWND_DESKTOP, form, reinterpret_cast<POINT*>(&place), 2);
+    OffsetRect(&place, GetScrollPos(form, SB_HORZ), GetScrollPos(form, SB_VERT));
     return place;
+}
+
+// Whether the whole control shows in its form's client area.
+bool InView(HWND control) {
+    RECT place, client, common;
+    GetWindowRect(control, &place);
+    MapWindowPoints(HWND_DESKTOP, GetParent(control), reinterpret_cast<POINT*>(&place), 2);
+    GetClientRect(GetParent(control), &client);
+    return IntersectRect(&common, &place, &client) && EqualRect(&common, &place);
 }
 
 LOGFONTW FontOf(HWND window) {
@@ -157,11 +168,27 @@ TEST(Form1Window, EveryControlAtItsPlaceWithItsTextAndFont) {
     });
 }
 
+TEST(Form1Window, EachControlInTheTabChainComesIntoViewWithTheFocus) {
+    TForm1Session session;
+    session.Run([&] {
+        HWND window = session.Window();
+        for (HWND control : {NativeWindow(*Form1->Edit1), NativeWindow(*Form1->Edit2),
+                             NativeWindow(*Form1->Button1), NativeWindow(*Form1->Edit1)}) {
+            EXPECT_TRUE(User::WaitUntil([&] { return User::Focus(window) == control; }));
+            EXPECT_TRUE(User::WaitUntil([&] { return InView(control); }))
+                << User::Text(control) << " " << ClientPlace(control).left << ","
+                << ClientPlace(control).top;
+            User::PressKey(window, VK_TAB);
+        }
+    });
+}
+
 TEST(Form1Window, PictureShowsTheBackgroundUntilItsCanvasIsUsedAndRepaintsOnlyLater) {
     TForm1Session session;
     HWND window = session.Window();
     HWND picture = NativeWindow(*Form1->Image1);
-    ShowWindow(window, SW_SHOW);
+    // Not activated: the first control's focus would scroll a window larger than the screen.
+    ShowWindow(window, SW_SHOWNA);
     UpdateWindow(window);
     int width = 0, height = 0;
     const auto background = GetSysColor(COLOR_BTNFACE);

@@ -1,4 +1,5 @@
-// TButton over the system's BUTTON window. The form hands each of its clicks to Click().
+// TButton over the system's BUTTON window. The form hands each of its clicks to Click(), and
+// scrolls it into view when it takes the focus, which the button tells it of.
 #include "platform/widgets/button.h"
 
 #include "platform/widgets/form_description.h"
@@ -6,6 +7,7 @@
 
 TButton::TButton(TForm& owner, const TControlDescription& description)
     : TControl(owner, description) {
-    SetNative(CreateStandardControl(owner, L"BUTTON", BS_PUSHBUTTON, 0, description.Text));
+    SetNative(
+        CreateStandardControl(owner, L"BUTTON", BS_PUSHBUTTON | BS_NOTIFY, 0, description.Text));
     owner.Native().Add(Native(), description);
 }

@@ -6,6 +6,7 @@
 #include "platform/widgets/win32/wide_text.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cwchar>
 
 namespace {
@@ -19,6 +20,14 @@ int Width(const RECT& box) {
 
 int Height(const RECT& box) {
     return box.bottom - box.top;
+}
+
+int ScrollPosition(HWND window, int bar) {
+    SCROLLINFO info{};
+    info.cbSize = sizeof info;
+    info.fMask = SIF_POS;
+    GetScrollInfo(window, bar, &info);
+    return info.nPos;
 }
 
 } // namespace
@@ -76,14 +85,14 @@ void TFormWindow::AddControl(HWND control, const TControlLayout& layout) {
 void TFormWindow::Lay(const TControl& control) {
     const TControlLayout& layout = control.Layout;
     const RECT place = ScaledRect(layout.Left, layout.Top, layout.Width, layout.Height, dpi_);
-    SetWindowPos(control.Window, nullptr, place.left, place.top, Width(place), Height(place),
-                 SWP_NOZORDER | SWP_NOACTIVATE);
+    SetWindowPos(control.Window, nullptr, place.left - offset_.x, place.top - offset_.y,
+                 Width(place), Height(place), SWP_NOZORDER | SWP_NOACTIVATE);
     SendMessageW(control.Window, WM_SETFONT, reinterpret_cast<WPARAM>(FontFor(layout.Font)), TRUE);
     if (layout.FitsText)
         FitToText(control.Window);
 }
 
-void TFormWindow::FitToText(HWND control) const {
+void TFormWindow::FitToText(HWND control) {
     const std::wstring text = WindowText(control);
     HDC dc = GetDC(control);
     HGDIOBJ previous =
@@ -97,6 +106,114 @@ void TFormWindow::FitToText(HWND control) const {
     // One line of the font, as wide as the text; the top-left corner stays where it is.
     SetWindowPos(control, nullptr, 0, 0, extent.cx, metrics.tmHeight,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    UpdateScrollBars();
+}
+
+void TFormWindow::UpdateScrollBars() {
+    // Showing or hiding one bar resizes the client area, which comes back here.
+    if (updatingBars_)
+        return;
+    updatingBars_ = true;
+    // How far the controls reach, where they stand unscrolled, with a margin as wide as the
+    // designed gap to the window's edge.
+    SIZE reach{};
+    for (const TControl& control : controls_) {
+        RECT place;
+        GetWindowRect(control.Window, &place);
+        MapWindowPoints(HWND_DESKTOP, Handle(), reinterpret_cast<POINT*>(&place), 2);
+        reach.cx = std::max(reach.cx, place.right + offset_.x);
+        reach.cy = std::max(reach.cy, place.bottom + offset_.y);
+    }
+    const int margin = Scaled(24, dpi_);
+    const auto setBar = [this](int bar, LONG extent, LONG room) {
+        SCROLLINFO info{};
+        info.cbSize = sizeof info;
+        info.fMask = SIF_RANGE | SIF_PAGE;
+        info.nMax = extent - 1;
+        info.nPage = static_cast<UINT>(std::max(room, LONG{0}));
+        SetScrollInfo(Handle(), bar, &info, TRUE);
+    };
+    for (int pass = 0; pass < 2; ++pass) { // a second time for the room the first bars took
+        RECT client;
+        GetClientRect(Handle(), &client);
+        setBar(SB_HORZ, reach.cx + margin, client.right);
+        setBar(SB_VERT, reach.cy + margin, client.bottom);
+    }
+    updatingBars_ = false;
+    // A larger window may leave less to scroll.
+    ScrollTo({ScrollPosition(Handle(), SB_HORZ), ScrollPosition(Handle(), SB_VERT)});
+}
+
+void TFormWindow::Scroll(int bar, WORD request) {
+    SCROLLINFO info{};
+    info.cbSize = sizeof info;
+    info.fMask = SIF_ALL;
+    GetScrollInfo(Handle(), bar, &info);
+    const int line = Scaled(16, dpi_);
+    const int page = static_cast<int>(info.nPage);
+    int position = info.nPos;
+    switch (request) {
+    case SB_LINEUP:
+        position -= line;
+        break;
+    case SB_LINEDOWN:
+        position += line;
+        break;
+    case SB_PAGEUP:
+        position -= page;
+        break;
+    case SB_PAGEDOWN:
+        position += page;
+        break;
+    case SB_THUMBTRACK:
+    case SB_THUMBPOSITION:
+        position = info.nTrackPos;
+        break;
+    case SB_TOP:
+        position = info.nMin;
+        break;
+    case SB_BOTTOM:
+        position = info.nMax;
+        break;
+    default:
+        return;
+    }
+    ScrollTo(bar == SB_HORZ ? POINT{position, offset_.y} : POINT{offset_.x, position});
+}
+
+void TFormWindow::ScrollTo(POINT offset) {
+    // The bars keep the offset within their ranges.
+    const auto clamp = [this](int bar, LONG position) {
+        SCROLLINFO info{};
+        info.cbSize = sizeof info;
+        info.fMask = SIF_POS;
+        info.nPos = position;
+        SetScrollInfo(Handle(), bar, &info, TRUE);
+        return ScrollPosition(Handle(), bar);
+    };
+    const POINT to{clamp(SB_HORZ, offset.x), clamp(SB_VERT, offset.y)};
+    if (to.x == offset_.x && to.y == offset_.y)
+        return;
+    ScrollWindowEx(Handle(), offset_.x - to.x, offset_.y - to.y, nullptr, nullptr, nullptr, nullptr,
+                   SW_SCROLLCHILDREN | SW_INVALIDATE | SW_ERASE);
+    offset_ = to;
+}
+
+void TFormWindow::EnsureVisible(HWND control) {
+    RECT place, client;
+    GetWindowRect(control, &place);
+    MapWindowPoints(HWND_DESKTOP, Handle(), reinterpret_cast<POINT*>(&place), 2);
+    GetClientRect(Handle(), &client);
+    // With some room around it, as the design leaves between the controls.
+    InflateRect(&place, Scaled(8, dpi_), Scaled(8, dpi_));
+    // The least scroll that shows the whole control, or its top-left corner where it is larger.
+    const auto shift = [](int low, int high, int room) {
+        return low < 0 ? low : high > room ? std::min(high - room, low) : 0;
+    };
+    const int dx = shift(place.left, place.right, client.right);
+    const int dy = shift(place.top, place.bottom, client.bottom);
+    if (dx || dy)
+        ScrollTo({offset_.x + dx, offset_.y + dy});
 }
 
 void TFormWindow::SetTabChain(const std::vector<HWND>& chain) {
@@ -114,6 +231,7 @@ void TFormWindow::SetTabChain(const std::vector<HWND>& chain) {
 
 void TFormWindow::DpiChanged(int dpi, const RECT& suggested) {
     dpi_ = dpi;
+    ScrollTo({0, 0});
     // The controls keep their old fonts until they have their new ones.
     auto previousFonts = std::move(fonts_);
     fonts_.clear();
@@ -126,9 +244,27 @@ void TFormWindow::DpiChanged(int dpi, const RECT& suggested) {
 LRESULT TFormWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_COMMAND:
-        if (HIWORD(wParam) == BN_CLICKED && lParam && OnClick)
+        if (!lParam)
+            return 0; // a menu's or an accelerator's; the form has neither
+        if (HIWORD(wParam) == BN_CLICKED && OnClick)
             OnClick(reinterpret_cast<HWND>(lParam));
+        else if (HIWORD(wParam) == BN_SETFOCUS || HIWORD(wParam) == EN_SETFOCUS)
+            EnsureVisible(reinterpret_cast<HWND>(lParam));
         return 0;
+    case WM_SIZE:
+        UpdateScrollBars();
+        return 0;
+    case WM_HSCROLL:
+    case WM_VSCROLL:
+        Scroll(message == WM_HSCROLL ? SB_HORZ : SB_VERT, LOWORD(wParam));
+        return 0;
+    case WM_MOUSEWHEEL: {
+        // Three lines a notch, as the system's own setting is by default.
+        const int notches = GET_WHEEL_DELTA_WPARAM(wParam) / WHEEL_DELTA;
+        for (int i = 0; i < std::abs(notches) * 3; ++i)
+            Scroll(SB_VERT, notches > 0 ? SB_LINEUP : SB_LINEDOWN);
+        return 0;
+    }
     case DM_GETDEFID: {
         // Outside a dialog no button is the default one: Enter presses the focused button.
         HWND focus = GetFocus();

@@ -1,9 +1,11 @@
 // TFormWindow: the top-level window of a form and the layout of the child windows on it. It opens
 // at its designed place and outer size, both scaled to the density of the monitor it opens on,
-// and moved onto that monitor's work area where they do not fit. It gives each control its
-// designed place and font at that density, again whenever the density changes, sizes the labels
-// to their texts, keeps the Tab chain in its designed order and hands the keyboard focus back to
-// the control that had it when the window is activated again.
+// and moved onto that monitor's work area, and cut to it, where they do not fit. It gives each
+// control its designed place and font at that density, again whenever the density changes, sizes
+// the labels to their texts, keeps the Tab chain in its designed order and hands the keyboard
+// focus back to the control that had it when the window is activated again. Where the window is
+// smaller than its controls reach, scroll bars reach the rest, the mouse wheel scrolls, and a
+// control that takes the focus is scrolled into view.
 #pragma once
 
 #include "platform/widgets/win32/font_choice.h"
@@ -41,7 +43,7 @@ public:
     // has the focus when the window is first activated.
     void SetTabChain(const std::vector<HWND>& chain);
     // A label's text has changed: it takes the size of its new text.
-    void FitToText(HWND control) const;
+    void FitToText(HWND control);
 
     int Dpi() const { return dpi_; }
 
@@ -63,6 +65,11 @@ private:
     void FitOntoMonitor();
     void Lay(const TControl& control);
     void DpiChanged(int dpi, const RECT& suggested);
+    // The scroll bars for the controls' reach and the room the window gives them.
+    void UpdateScrollBars();
+    void Scroll(int bar, WORD request);
+    void ScrollTo(POINT offset);
+    void EnsureVisible(HWND control);
 
     std::wstring texts_;
     int dpi_ = 96;
@@ -71,4 +78,6 @@ private:
     std::map<std::tuple<std::wstring, int, bool>, TFontHandle> fonts_;
     TFontRequest windowFont_; // the font of controls that ask for none, as WM_GETFONT gives it
     HWND focus_ = nullptr;    // the control that had the focus when the window was deactivated
+    POINT offset_{};          // how far the controls are scrolled up and to the left
+    bool updatingBars_ = false;
 };
