@@ -10,6 +10,7 @@
 #include "ui/form1_description.h"
 
 #include <gtest/gtest.h>
+#include <oleacc.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -93,6 +94,24 @@ SIZE TextSize(HWND window) {
     return {extent.cx, metrics.tmHeight};
 }
 
+// The name a screen reader reads for the window, through the system's accessibility.
+std::wstring AccessibleName(HWND window) {
+    IAccessible* object = nullptr;
+    if (FAILED(AccessibleObjectFromWindow(window, static_cast<DWORD>(OBJID_CLIENT), IID_IAccessible,
+                                          reinterpret_cast<void**>(&object))))
+        return L"(none)";
+    VARIANT self;
+    VariantInit(&self);
+    self.vt = VT_I4;
+    self.lVal = CHILDID_SELF;
+    BSTR name = nullptr;
+    object->get_accName(self, &name);
+    std::wstring read = name ? name : L"";
+    SysFreeString(name);
+    object->Release();
+    return read;
+}
+
 std::wstring AllTexts() {
     std::wstring texts;
     for (const TControlDescription& control : Form1Description.Controls)
@@ -165,6 +184,15 @@ TEST(Form1Window, EveryControlAtItsPlaceWithItsTextAndFont) {
             HFONT handle = reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0));
             EXPECT_TRUE(HasGlyphs(handle, AllTexts())) << FaceName(handle);
         }
+    });
+}
+
+TEST(Form1Window, ScreenReadersNameEachBoxByTheLabelInFrontOfIt) {
+    TForm1Session session;
+    session.Run([&] {
+        EXPECT_EQ(AccessibleName(NativeWindow(*Form1->Edit1)), L"r");
+        EXPECT_EQ(AccessibleName(NativeWindow(*Form1->Edit2)), L"N");
+        EXPECT_EQ(AccessibleName(NativeWindow(*Form1->Button1)), L"\u041f\u0443\u0441\u043a");
     });
 }
 

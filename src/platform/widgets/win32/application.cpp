@@ -7,11 +7,20 @@
 #include "platform/widgets/win32/wide_text.h"
 
 #include <commctrl.h>
+#include <objbase.h>
 
 #include <string>
 
 void TApplication::TNativeDeleter::operator()(TNative* native) const {
     delete native;
+}
+
+TApplication::TNative::TNative() {
+    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+}
+
+TApplication::TNative::~TNative() {
+    CoUninitialize();
 }
 
 TApplication::TNative* TApplication::CreateNative(int&, char**) {

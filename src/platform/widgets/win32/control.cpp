@@ -1,20 +1,23 @@
 // TControl's Win32 part: the child window it owns.
 #include "platform/widgets/win32/native.h"
 
+#include "platform/widgets/win32/accessible_annotation.h"
 #include "platform/widgets/win32/wide_text.h"
 
 HWND TControl::TNative::Handle() const {
     return std::visit([](const auto& window) { return window.Handle(); }, Window);
 }
 
+TControl::TNative::~TNative() {
+    ClearAnnotations(Handle());
+}
+
 void TControl::TNativeDeleter::operator()(TNative* native) const {
     delete native;
 }
 
-void TControl::SetAccessibleDescription(std::string_view) {
-    // Windows screen readers read each control's window text and take an edit box's name from
-    // the label in front of it; there is nowhere else to put a description without the
-    // accessibility interfaces, which this program does not implement.
+void TControl::SetAccessibleDescription(std::string_view description) {
+    AnnotateDescription(Native().Handle(), description);
 }
 
 TControl::TNative* CreateStandardControl(TForm& owner, const wchar_t* className, DWORD style,

@@ -1,6 +1,7 @@
 // TForm's Win32 part: the window of class T<name>, its controls placed and in their Tab chain,
 // and each button's click handed to the button.
 #include "platform/widgets/button.h"
+#include "platform/widgets/win32/accessible_annotation.h"
 #include "platform/widgets/win32/native.h"
 #include "platform/widgets/win32/wide_text.h"
 
@@ -58,6 +59,12 @@ void TForm::TNative::Add(const TControl::TNative& control, const TControlDescrip
                                          .Height = description.Height,
                                          .Font = ToFontRequest(description.Font),
                                          .FitsText = description.Kind == TControlKind::Label});
+    if (!description.AccessibleName.empty())
+        AnnotateName(control.Handle(), description.AccessibleName);
+    if (!description.AccessibleDescription.empty())
+        AnnotateDescription(control.Handle(), description.AccessibleDescription);
+    if (description.Kind == TControlKind::Image)
+        AnnotateAsGraphic(control.Handle());
 }
 
 void TForm::TNativeDeleter::operator()(TNative* native) const {
@@ -70,7 +77,14 @@ TForm::TNative* TForm::CreateNative(const TFormDescription& description) {
 
 void TForm::Arrange(const TFormDescription& description) {
     std::vector<HWND> chain;
-    for (std::size_t place : TabChain(description))
+    std::vector<HWND> order;
+    for (std::size_t place : TabChain(description)) {
+        const TControlDescription& control = description.Controls[place];
+        for (std::size_t label = 0; label < description.Controls.size(); ++label)
+            if (description.Controls[label].FocusControl == control.Name)
+                order.push_back(Controls()[label]->Native().Handle());
         chain.push_back(Controls()[place]->Native().Handle());
-    Native().Window.SetTabChain(chain);
+        order.push_back(chain.back());
+    }
+    Native().Window.SetTabChain(chain, order);
 }

@@ -216,16 +216,16 @@ void TFormWindow::EnsureVisible(HWND control) {
         ScrollTo({offset_.x + dx, offset_.y + dy});
 }
 
-void TFormWindow::SetTabChain(const std::vector<HWND>& chain) {
+void TFormWindow::SetTabChain(const std::vector<HWND>& chain, const std::vector<HWND>& order) {
     for (const TControl& control : controls_) {
         const bool inChain = std::find(chain.begin(), chain.end(), control.Window) != chain.end();
         const LONG_PTR style = GetWindowLongPtrW(control.Window, GWL_STYLE);
         SetWindowLongPtrW(control.Window, GWL_STYLE,
                           inChain ? style | WS_TABSTOP : style & ~LONG_PTR{WS_TABSTOP});
     }
-    // Tab follows the order of the child windows: each goes right behind the one before it.
-    for (std::size_t i = 1; i < chain.size(); ++i)
-        SetWindowPos(chain[i], chain[i - 1], 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    // Each goes right behind the one before it.
+    for (std::size_t i = 1; i < order.size(); ++i)
+        SetWindowPos(order[i], order[i - 1], 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     focus_ = chain.empty() ? nullptr : chain.front();
 }
 

@@ -40,8 +40,10 @@ public:
     // Places a child window of this one and gives it its font.
     void AddControl(HWND control, const TControlLayout& layout);
     // Once every control is there: Tab goes through `chain` in its order, and the first of it
-    // has the focus when the window is first activated.
-    void SetTabChain(const std::vector<HWND>& chain);
+    // has the focus when the window is first activated. The child windows follow `order`, which
+    // holds the chain with each control's labels right in front of it: Tab follows the order of
+    // the windows, and a screen reader names an edit box by the text in front of it.
+    void SetTabChain(const std::vector<HWND>& chain, const std::vector<HWND>& order);
     // A label's text has changed: it takes the size of its new text.
     void FitToText(HWND control);
 

@@ -12,7 +12,13 @@
 #include <utility>
 #include <variant>
 
-struct TApplication::TNative {};
+struct TApplication::TNative {
+    // COM on this thread, for what screen readers are told of the controls.
+    TNative();
+    ~TNative();
+    TNative(const TNative&) = delete;
+    TNative& operator=(const TNative&) = delete;
+};
 
 struct TForm::TNative {
     TNative(TForm& form, const TFormDesign& design);
@@ -30,6 +36,9 @@ struct TControl::TNative {
     template <class TWindow, class... TArguments>
     explicit TNative(std::in_place_type_t<TWindow> kind, TArguments&&... arguments)
         : Window(kind, std::forward<TArguments>(arguments)...) {}
+    ~TNative(); // takes the window's annotations off before the window goes
+    TNative(const TNative&) = delete;
+    TNative& operator=(const TNative&) = delete;
 
     // A standard control (an edit box, a button, a label) or the picture.
     std::variant<TControlWindow, TPictureWindow> Window;
