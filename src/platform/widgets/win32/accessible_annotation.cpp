@@ -3,8 +3,6 @@
 
 #include "platform/widgets/win32/wide_text.h"
 
-#include <initguid.h> // the property ids are defined here, once
-
 #include <oleacc.h>
 
 #include <string>
