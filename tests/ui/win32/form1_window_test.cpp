@@ -97,7 +97,8 @@ SIZE TextSize(HWND window) {
 // The name a screen reader reads for the window, through the system's accessibility.
 std::wstring AccessibleName(HWND window) {
     IAccessible* object = nullptr;
-    if (FAILED(AccessibleObjectFromWindow(window, static_cast<DWORD>(OBJID_CLIENT), __uuidof(IAccessible),
+    if (FAILED(AccessibleObjectFromWindow(window, static_cast<DWORD>(OBJID_CLIENT),
+                                          __uuidof(IAccessible),
                                           reinterpret_cast<void**>(&object))))
         return L"(none)";
     VARIANT self;
