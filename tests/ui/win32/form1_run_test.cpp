@@ -94,6 +94,28 @@ TEST(Form1Run, EmptyBoxesGiveTheErrorBoxAndAWhitePictureByMouseSpaceAndEnter) {
     });
 }
 
+TEST(Form1Run, AClickOnThePartOfTheButtonStillInViewPressesIt) {
+    TForm1Session session;
+    session.Run([&] {
+        HWND window = session.Window();
+        HWND button = Handle(Form1->Button1);
+        // A window so low that only the button's top 7 pixels show above its bottom edge.
+        RECT frame, client, place;
+        GetWindowRect(window, &frame);
+        GetClientRect(window, &client);
+        GetWindowRect(button, &place);
+        POINT top{place.left, place.top};
+        ScreenToClient(window, &top);
+        const int shown = 7;
+        SetWindowPos(window, nullptr, 0, 0, frame.right - frame.left,
+                     frame.bottom - frame.top - client.bottom + top.y + shown,
+                     SWP_NOMOVE | SWP_NOZORDER);
+        GetWindowRect(button, &place);
+        User::MouseClickAt({(place.left + place.right) / 2, place.top + shown / 2});
+        ExpectErrorBox(session, L"'' is not a valid integer value.");
+    });
+}
+
 TEST(Form1Run, ARunShowsItsResultsAndPictureAndNZeroKeepsTheResults) {
     TForm1Session session;
     session.Run([&] {

@@ -100,6 +100,22 @@ void Click(HWND button) {
     PostMessageW(button, BM_CLICK, 0, 0);
 }
 
+void MouseClickAt(POINT screen) {
+    // Absolute places run from 0 to 65535 across the primary screen.
+    const auto scale = [](LONG at, int size) { return MulDiv(at, 65535, size - 1); };
+    INPUT input{};
+    input.type = INPUT_MOUSE;
+    input.mi.dx = scale(screen.x, GetSystemMetrics(SM_CXSCREEN));
+    input.mi.dy = scale(screen.y, GetSystemMetrics(SM_CYSCREEN));
+    for (DWORD action :
+         {DWORD{MOUSEEVENTF_MOVE}, DWORD{MOUSEEVENTF_LEFTDOWN}, DWORD{MOUSEEVENTF_LEFTUP}}) {
+        input.mi.dwFlags = MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_MOVE | action;
+        SendInput(1, &input, sizeof input);
+        // Time for each to be handled before the next comes, as a hand gives them.
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+}
+
 HWND WaitForMessageBox(HWND window) {
     HWND box = nullptr;
     WaitUntil([&] { return (box = OpenMessageBox(window)) != nullptr; });

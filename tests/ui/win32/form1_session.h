@@ -49,6 +49,9 @@ std::wstring Text(HWND window);
 void SetText(HWND window, const std::wstring& text);
 // A click of the button, as the mouse makes it.
 void Click(HWND button);
+// A press and release of the real mouse's left button at a point of the screen, through the
+// system's input, which finds the window under it at each.
+void MouseClickAt(POINT screen);
 
 // The message box of the window's thread, once one is open.
 HWND WaitForMessageBox(HWND window);

@@ -22,6 +22,16 @@ int Height(const RECT& box) {
     return box.bottom - box.top;
 }
 
+// Whether a mouse button is held as the message in hand was sent. A control that takes the
+// focus from a press stays where it is: scrolled, it would move from under the pointer before
+// the release, and a click on the part of it in view would press nothing.
+bool MouseButtonDown() {
+    for (int button : {VK_LBUTTON, VK_RBUTTON, VK_MBUTTON})
+        if (GetKeyState(button) < 0)
+            return true;
+    return false;
+}
+
 int ScrollPosition(HWND window, int bar) {
     SCROLLINFO info{};
     info.cbSize = sizeof info;
@@ -248,7 +258,8 @@ LRESULT TFormWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             return 0; // a menu's or an accelerator's; the form has neither
         if (HIWORD(wParam) == BN_CLICKED && OnClick)
             OnClick(reinterpret_cast<HWND>(lParam));
-        else if (HIWORD(wParam) == BN_SETFOCUS || HIWORD(wParam) == EN_SETFOCUS)
+        else if ((HIWORD(wParam) == BN_SETFOCUS || HIWORD(wParam) == EN_SETFOCUS) &&
+                 !MouseButtonDown())
             EnsureVisible(reinterpret_cast<HWND>(lParam));
         return 0;
     case WM_SIZE:

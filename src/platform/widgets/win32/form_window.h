@@ -5,7 +5,7 @@
 // the labels to their texts, keeps the Tab chain in its designed order and hands the keyboard
 // focus back to the control that had it when the window is activated again. Where the window is
 // smaller than its controls reach, scroll bars reach the rest, the mouse wheel scrolls, and a
-// control that takes the focus is scrolled into view.
+// control that the keyboard gives the focus is scrolled into view.
 #pragma once
 
 #include "platform/widgets/win32/font_choice.h"
