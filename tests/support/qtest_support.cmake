@@ -1,7 +1,7 @@
 # QTest programs on Qt's offscreen platform, one program and one ctest entry per test file, each
 # started under the program's own application object (qtest_application.h). That main(), the
-# error box watcher and the grab of a picture control's pixels are shared through
-# mcpi_qtest_support.
+# test form, the error box watcher, the widgets behind controls and the grab of a picture
+# control's pixels are shared through mcpi_qtest_support.
 include_guard(GLOBAL)
 
 add_library(mcpi_qtest_support INTERFACE)

@@ -82,7 +82,7 @@ std::string ApplicationTitle(std::string_view executableFileName) {
         char32_t c = 0;
         bool decoded = at + length <= stem.size() && length <= 3;
         if (decoded) {
-            c = length == 1 ? lead : lead & (0x7F >> length);
+            c = static_cast<char32_t>(length == 1 ? lead : lead & (0x7Fu >> length));
             for (std::size_t i = 1; i < length; ++i) {
                 const auto next = static_cast<unsigned char>(stem[at + i]);
                 decoded = decoded && (next & 0xC0) == 0x80;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <ostream>
 #include <string>
 
 namespace {
@@ -14,6 +15,11 @@ struct TTitleCase {
     std::string FileName;
     std::string Title;
 };
+
+// ctest lists each case by its file name.
+void PrintTo(const TTitleCase& c, std::ostream* out) {
+    *out << '"' << c.FileName << '"';
+}
 
 class ApplicationTitleTest : public testing::TestWithParam<TTitleCase> {};
 

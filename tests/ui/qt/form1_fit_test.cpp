@@ -1,14 +1,15 @@
 // The main window on the screen it opens on, which each ctest entry of this program sets up: its
 // frame where MCPI_EXPECTED_FRAME says ("left,top,width,height", from the designed place and
 // size and that screen), wholly inside the screen's available area; and every control within
-// reach, by the scroll bars and by Tab, whatever room the window has.
+// reach, by the scroll bars and by Tab, whatever room the window has; and a click on the part of
+// the button still in view presses it.
+#include "tests/support/error_box_watcher.h"
+#include "tests/support/native_widgets.h"
 #include "tests/support/qtest_application.h"
 #include "ui/unit1.h"
 
-#include "platform/widgets/qt/native.h"
-#include "tests/support/native_widgets.h"
-
 #include "platform/widgets/qt/focus_frame.h"
+#include "platform/widgets/qt/native.h"
 
 #include <QScreen>
 #include <QScrollBar>
@@ -80,6 +81,34 @@ private slots:
             QVERIFY2(NativeWindow(form_)->contentsRect().contains(ringed),
                      qPrintable(next->objectName()));
         }
+    }
+
+    // The window made so low that only a strip of 7 pixels of the button shows above the bottom
+    // bar: a click on any row of it, delivered to the window as the window system delivers it,
+    // must press the button, however the view follows the focus.
+    void clickOnThePartOfTheButtonInViewPressesIt() {
+        QWidget* window = NativeWindow(form_);
+        QWidget* button = NativeWidget(*form_.Button1);
+        ScrollAll(false);
+        window->resize(300, 397);
+        const int strip = 7;
+        window->resize(300, window->height() + button->y() + strip - 1 -
+                                window->contentsRect().bottom());
+        QCOMPARE(window->contentsRect().bottom() - button->y() + 1, strip);
+        form_.Edit1->SetText("100");
+        form_.Edit2->SetText("1000");
+        TErrorBoxWatcher watcher;
+        for (int row = 0; row < strip; ++row) {
+            NativeWidget(*form_.Edit1)->setFocus(); // the focus in a box, not on the button
+            ScrollAll(false);
+            form_.Label2->SetCaption("");
+            const QPoint inStrip = button->mapTo(window, QPoint(20, row));
+            QVERIFY(window->contentsRect().contains(inStrip));
+            QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier, inStrip);
+            QVERIFY2(!form_.Label2->Caption().empty(),
+                     qPrintable(QString("a click on row %1 of the strip started no run").arg(row)));
+        }
+        QVERIFY(watcher.Boxes().empty());
     }
 };
 

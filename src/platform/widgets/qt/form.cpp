@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QMargins>
 #include <QScreen>
 
@@ -87,6 +88,8 @@ TFormWindow::~TFormWindow() {
 void TFormWindow::WatchControls(const std::vector<QWidget*>& controls) {
     scrollBars_ = new TScrollBars(*this, controls, TFocusFrame::Margin);
     focusFrame_ = new TFocusFrame(this);
+    for (QWidget* control : controls)
+        control->installEventFilter(this);
     focusWatch_ = connect(qApp, &QApplication::focusChanged, this,
                           [this](QWidget*, QWidget* now) { FocusChanged(now); });
 }
@@ -98,6 +101,19 @@ bool TFormWindow::event(QEvent* event) {
     if (event->type() == QEvent::Show || event->type() == QEvent::Move)
         Place();
     return handled;
+}
+
+bool TFormWindow::eventFilter(QObject* watched, QEvent* event) {
+    // Only a focus that Tab, Backtab or a shortcut moved scrolls. A click gives the focus to what
+    // the user can see already, and scrolling then would move the control away from under the
+    // pointer before the button is released, so that the click would miss it.
+    if (event->type() == QEvent::FocusIn) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+            reason == Qt::ShortcutFocusReason)
+            scrollBars_->EnsureVisible(*static_cast<QWidget*>(watched), TFocusFrame::Margin);
+    }
+    return false;
 }
 
 void TFormWindow::Place() {
@@ -117,8 +133,5 @@ void TFormWindow::Place() {
 }
 
 void TFormWindow::FocusChanged(QWidget* now) {
-    const bool ours = now && now->parentWidget() == this;
-    focusFrame_->setWidget(ours ? now : nullptr);
-    if (ours)
-        scrollBars_->EnsureVisible(*now, TFocusFrame::Margin);
+    focusFrame_->setWidget(now && now->parentWidget() == this ? now : nullptr);
 }

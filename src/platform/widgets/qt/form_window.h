@@ -1,8 +1,9 @@
 // TFormWindow: the Qt window behind a TForm. It opens where designed, with the designed outer
 // size once the window system tells it how wide its frame is, unless that does not fit the
 // screen: then it is moved onto the screen's available area, and made smaller only where moving
-// is not enough, with scroll bars to reach the controls it no longer shows. The control with the
-// focus wears a clear focus ring.
+// is not enough, with scroll bars to reach the controls it no longer shows; a control the focus
+// moves to from the keyboard is scrolled into view. The control with the focus wears a clear
+// focus ring.
 #pragma once
 
 #include "platform/widgets/form_description.h"
@@ -29,6 +30,7 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // How far the window is placed: the place and size are set once when it is shown, and once

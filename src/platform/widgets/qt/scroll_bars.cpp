@@ -41,7 +41,10 @@ TScrollBars::TScrollBars(QWidget& form, const std::vector<QWidget*>& controls, i
     , controls_(controls.begin(), controls.end())
     , margin_(margin)
     , horizontal_(MakeBar(Qt::Horizontal, form))
-    , vertical_(MakeBar(Qt::Vertical, form)) {
+    , vertical_(MakeBar(Qt::Vertical, form))
+    , corner_(new QWidget(&form)) {
+    corner_->setAutoFillBackground(true);
+    corner_->hide();
     form_.installEventFilter(this);
     for (QWidget* control : controls)
         control->installEventFilter(this);
@@ -108,8 +111,11 @@ void TScrollBars::Update() {
     vertical_->setRange(0, down ? extent.height() - view.height() : 0);
     vertical_->setPageStep(view.height());
     vertical_->setVisible(down);
-    for (QScrollBar* bar : {horizontal_, vertical_})
-        bar->raise();
+    corner_->setGeometry(view.width(), view.height(), barWidth, barHeight);
+    corner_->setVisible(across && down);
+    for (QWidget* part :
+         {static_cast<QWidget*>(horizontal_), static_cast<QWidget*>(vertical_), corner_})
+        part->raise();
 }
 
 void TScrollBars::ScrollTo(QPoint offset) {

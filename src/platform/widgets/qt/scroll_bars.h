@@ -38,5 +38,6 @@ private:
     int margin_;
     QScrollBar* horizontal_;
     QScrollBar* vertical_;
-    QPoint offset_; // how far the controls are moved up and to the left of their own places
+    QWidget* corner_; // the square between the two bars, over any control that lies under it
+    QPoint offset_;   // how far the controls are moved up and to the left of their own places
 };

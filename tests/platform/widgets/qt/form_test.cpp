@@ -8,6 +8,7 @@
 #include "platform/widgets/qt/focus_frame.h"
 
 #include <QAccessible>
+#include <QImage>
 #include <QScrollBar>
 #include <QWheelEvent>
 
@@ -152,6 +153,12 @@ private slots:
         across->setValue(0);
         down->setValue(0);
         QVERIFY(Places(form) == designed);
+        // The square between the bars hides the box that lies under it at the start.
+        const QImage shown = window.grab().toImage();
+        const QRgb background = window.palette().color(QPalette::Window).rgb();
+        for (int y = view.bottom() + 1; y < window.height(); ++y)
+            for (int x = view.right() + 1; x < window.width(); ++x)
+                QCOMPARE(shown.pixel(x, y), background);
 
         // Large again: no bars, and every control back at its place.
         across->setValue(across->maximum());
