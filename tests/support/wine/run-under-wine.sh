@@ -17,7 +17,8 @@
 # 96), with a session of its own.
 set -euo pipefail
 
-state=$1
+mkdir -p "$1"
+state=$(cd "$1" && pwd) # Wine takes only an absolute prefix
 shift
 dpi=${MCPI_WINE_DPI:-96}
 home=$state/$dpi-dpi
@@ -50,13 +51,20 @@ make_prefix() {
 }
 
 session_running() {
-    [[ -s $home/display && -s $home/xvfb.pid ]] && kill -0 "$(<"$home/xvfb.pid")" 2>/dev/null &&
+    # The display's socket goes with its server, where a dead Xvfb's process may linger unreaped.
+    [[ -s $home/display ]] && [[ -S /tmp/.X11-unix/X$(cut -c2- "$home/display") ]] &&
         wineserver -k0 2>/dev/null # signal 0: is this prefix's wineserver up?
 }
 
 start_session() {
     [[ -s $home/xvfb.pid ]] && kill "$(<"$home/xvfb.pid")" 2>/dev/null || true
     rm -f "$home/display" "$home/xvfb.pid"
+    # A wineserver left from a broken session (its display gone) would be neither persistent nor
+    # on the new display.
+    if wineserver -k0 2>/dev/null; then
+        quietly wineserver -k || true
+        quietly wineserver -w
+    fi
     # Xvfb writes the number of the display it found free once it is ready for clients.
     : >"$home/display-number"
     setsid Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$home/display-number" \
@@ -68,12 +76,16 @@ start_session() {
     done
     local display
     read -r display <"$home/display-number" || {
+        kill "$xvfb"
         echo "Xvfb did not start" >&2
         exit 1
     }
     export DISPLAY=:$display
-    quietly wineserver -p"$idle_seconds"
-    quietly wine cmd /c exit
+    if ! quietly wineserver -p"$idle_seconds" || ! quietly wine cmd /c exit; then
+        kill "$xvfb"
+        echo "Wine did not start in $WINEPREFIX" >&2
+        exit 1
+    fi
     # Once the wineserver has ended for good, so does the display it drew on.
     local watch='until wineserver -w; flock "$1" bash -c "! wineserver -k0 && { kill $2 || :; }"
                  do :; done'
