@@ -5,16 +5,15 @@
 #
 # Usage: run-under-wine.sh STATE_DIR PROGRAM [ARGUMENT...]
 #
-# The prefix is STATE_DIR/96-dpi/prefix (STATE_DIR/192-dpi/prefix for MCPI_WINE_DPI=192).
-# The first call makes the prefix in STATE_DIR (about 10 s, once per build tree): a virtual
-# desktop of 1024 x 768, so that windows get their frame, and the Marlett font of the title-bar
-# buttons. The first call of a session also starts Xvfb and a wineserver with Wine's own
-# services, cut off from the caller's output: a service started by a test would otherwise hold
-# ctest's output pipe open and make every test wait for it. The session ends by itself once
+# The first call makes the prefix, STATE_DIR/96-dpi/prefix (about 10 s, once per build tree): a
+# virtual desktop of 1024 x 768, so that windows get their frame, and the Marlett font of the
+# title-bar buttons. The first call of a session also starts Xvfb and a wineserver with Wine's
+# own services, cut off from the caller's output: a service started by a test would otherwise
+# hold ctest's output pipe open and make every test wait for it. The session ends by itself once
 # Wine has been idle for half a minute.
 #
-# MCPI_WINE_DPI=192 picks a second prefix whose screen has 192 pixels per inch (the default is
-# 96), with a session of its own.
+# MCPI_WINE_DPI=192 picks a second prefix, STATE_DIR/192-dpi/prefix, whose screen has 192 pixels
+# per inch (the default is 96), with a session of its own.
 set -euo pipefail
 
 mkdir -p "$1"
