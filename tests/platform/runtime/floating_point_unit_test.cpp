@@ -1,4 +1,4 @@
-// Start-up's floating-point settings, from a unit left as Windows starts a thread (53-bit
+// Start-up's floating-point settings, from a unit left as Windows starts a program (53-bit
 // significand) and rounding upward: afterwards a 64-bit significand and rounding to nearest,
 // with every exception still masked.
 #include "platform/runtime/floating_point_unit.h"

@@ -5,19 +5,19 @@
 #
 # Usage: run-under-wine.sh STATE_DIR PROGRAM [ARGUMENT...]
 #
-# The prefix is STATE_DIR/96-dpi/prefix (STATE_DIR/192-dpi/prefix for MCPI_WINE_DPI=192).
-# The first call makes the prefix in STATE_DIR (about 10 s, once per build tree): a virtual
-# desktop of 1024 x 768, so that windows get their frame, and the Marlett font of the title-bar
-# buttons. The first call of a session also starts Xvfb and a wineserver with Wine's own
-# services, cut off from the caller's output: a service started by a test would otherwise hold
-# ctest's output pipe open and make every test wait for it. The session ends by itself once
+# The first call makes the prefix, STATE_DIR/96-dpi/prefix (about 10 s, once per build tree): a
+# virtual desktop of 1024 x 768, so that windows get their frame, and the Marlett font of the
+# title-bar buttons. The first call of a session also starts Xvfb and a wineserver with Wine's
+# own services, cut off from the caller's output: a service started by a test would otherwise
+# hold ctest's output pipe open and make every test wait for it. The session ends by itself once
 # Wine has been idle for half a minute.
 #
-# MCPI_WINE_DPI=192 picks a second prefix whose screen has 192 pixels per inch (the default is
-# 96), with a session of its own.
+# MCPI_WINE_DPI=192 picks a second prefix, STATE_DIR/192-dpi/prefix, whose screen has 192 pixels
+# per inch (the default is 96), with a session of its own.
 set -euo pipefail
 
-state=$1
+mkdir -p "$1"
+state=$(cd "$1" && pwd) # Wine takes only an absolute prefix
 shift
 dpi=${MCPI_WINE_DPI:-96}
 home=$state/$dpi-dpi
@@ -50,13 +50,20 @@ make_prefix() {
 }
 
 session_running() {
-    [[ -s $home/display && -s $home/xvfb.pid ]] && kill -0 "$(<"$home/xvfb.pid")" 2>/dev/null &&
+    # The display's socket goes with its server, where a dead Xvfb's process may linger unreaped.
+    [[ -s $home/display ]] && [[ -S /tmp/.X11-unix/X$(cut -c2- "$home/display") ]] &&
         wineserver -k0 2>/dev/null # signal 0: is this prefix's wineserver up?
 }
 
 start_session() {
     [[ -s $home/xvfb.pid ]] && kill "$(<"$home/xvfb.pid")" 2>/dev/null || true
     rm -f "$home/display" "$home/xvfb.pid"
+    # A wineserver left from a broken session (its display gone) would be neither persistent nor
+    # on the new display.
+    if wineserver -k0 2>/dev/null; then
+        quietly wineserver -k || true
+        quietly wineserver -w
+    fi
     # Xvfb writes the number of the display it found free once it is ready for clients.
     : >"$home/display-number"
     setsid Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$home/display-number" \
@@ -68,12 +75,16 @@ start_session() {
     done
     local display
     read -r display <"$home/display-number" || {
+        kill "$xvfb"
         echo "Xvfb did not start" >&2
         exit 1
     }
     export DISPLAY=:$display
-    quietly wineserver -p"$idle_seconds"
-    quietly wine cmd /c exit
+    if ! quietly wineserver -p"$idle_seconds" || ! quietly wine cmd /c exit; then
+        kill "$xvfb"
+        echo "Wine did not start in $WINEPREFIX" >&2
+        exit 1
+    fi
     # Once the wineserver has ended for good, so does the display it drew on.
     local watch='until wineserver -w; flock "$1" bash -c "! wineserver -k0 && { kill $2 || :; }"
                  do :; done'

@@ -2,6 +2,7 @@
 # Xvfb display of this build tree's own: every test added with add_test(NAME ... COMMAND <target>)
 # or gtest_discover_tests gets it as its emulator. MCPI_WINE_RUN is the same command for a test
 # that starts a Windows program some other way.
+# The script finds them on the PATH; these say at configure time which one is missing.
 find_program(MCPI_XVFB Xvfb REQUIRED)
 find_program(MCPI_WINESERVER wineserver REQUIRED)
 find_program(MCPI_WINEBOOT wineboot REQUIRED)
