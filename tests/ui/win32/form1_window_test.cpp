@@ -212,6 +212,41 @@ TEST(Form1Window, EachControlInTheTabChainComesIntoViewWithTheFocus) {
     });
 }
 
+TEST(Form1Window, MovedToADenserMonitorItLaysItselfOutAgain) {
+    TForm1Session session;
+    session.Run([&] {
+        HWND window = session.Window();
+        // What the system sends when the window moves onto a monitor of 120 pixels per inch,
+        // with the place it suggests there.
+        const int dpi = 120;
+        RECT suggested{20, 50, 20 + Scaled(783, dpi), 50 + Scaled(540, dpi)};
+        SendMessageW(window, WM_DPICHANGED, MAKEWPARAM(dpi, dpi),
+                     reinterpret_cast<LPARAM>(&suggested));
+        RECT frame;
+        GetWindowRect(window, &frame);
+        EXPECT_TRUE(EqualRect(&frame, &suggested));
+        for (const TControl* control : {static_cast<const TControl*>(Form1->Edit1),
+                                        static_cast<const TControl*>(Form1->Image1),
+                                        static_cast<const TControl*>(Form1->Button1)}) {
+            const TControlDescription& described = *std::find_if(
+                Form1Description.Controls.begin(), Form1Description.Controls.end(),
+                [&](const TControlDescription& c) { return c.Name == control->Name(); });
+            SCOPED_TRACE(control->Name());
+            const RECT place = ClientPlace(NativeWindow(*control));
+            EXPECT_EQ(place.left, Scaled(described.Left, dpi));
+            EXPECT_EQ(place.top, Scaled(described.Top, dpi));
+            EXPECT_EQ(place.right - place.left, Scaled(described.Width, dpi));
+            EXPECT_EQ(place.bottom - place.top, Scaled(described.Height, dpi));
+        }
+        EXPECT_EQ(FontOf(NativeWindow(*Form1->Button1)).lfHeight, -Scaled(24, dpi));
+        // A label takes the size of its text in its new font.
+        HWND caption = NativeWindow(*Form1->Label6);
+        const RECT place = ClientPlace(caption);
+        EXPECT_EQ(place.bottom - place.top, TextSize(caption).cy);
+        EXPECT_EQ(FontOf(caption).lfHeight, -Scaled(24, dpi));
+    });
+}
+
 TEST(Form1Window, PictureShowsTheBackgroundUntilItsCanvasIsUsedAndRepaintsOnlyLater) {
     TForm1Session session;
     HWND window = session.Window();
