@@ -99,7 +99,9 @@ void TFormWindow::Lay(const TControl& control) {
                  Width(place), Height(place), SWP_NOZORDER | SWP_NOACTIVATE);
     SendMessageW(control.Window, WM_SETFONT, reinterpret_cast<WPARAM>(FontFor(layout.Font)), TRUE);
     if (layout.FitsText)
-        FitToText(control.Window);
+        FitToText(control.Window); // which updates the scroll bars
+    else
+        UpdateScrollBars();
 }
 
 void TFormWindow::FitToText(HWND control) {
@@ -150,8 +152,12 @@ void TFormWindow::UpdateScrollBars() {
         setBar(SB_VERT, reach.cy + margin, client.bottom);
     }
     updatingBars_ = false;
-    // A larger window may leave less to scroll.
+    // A larger window may leave less to scroll; a new size keeps the control with the focus in
+    // view, as the keyboard's user expects.
     ScrollTo({ScrollPosition(Handle(), SB_HORZ), ScrollPosition(Handle(), SB_VERT)});
+    HWND focus = GetFocus();
+    if (focus && IsChild(Handle(), focus) && !MouseButtonDown())
+        EnsureVisible(focus);
 }
 
 void TFormWindow::Scroll(int bar, WORD request) {
