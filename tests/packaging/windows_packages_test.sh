@@ -71,14 +71,19 @@ done
 shortcut='C:\ProgramData\Microsoft\Windows\Start Menu\Programs\montecarlo-pi\montecarlo-pi.lnk'
 opens_its_window start /wait "$shortcut" || fail "the installed program opened no window"
 
-# The uninstaller copies itself away and returns at once; the copy removes the rest.
+# The uninstaller copies itself away and returns at once; the copy removes the rest, the
+# Start-menu folder last.
+leftovers() {
+    [[ ! -e $installed ]] || echo "Program Files\\montecarlo-pi" $(cd "$installed" && find . -mindepth 1)
+    [[ ! -e $menu ]] || echo "the Start-menu folder"
+    for key in "$uninstallKey" "$vendorKey"; do
+        ! "${wine[@]}" reg query "$key" >/dev/null 2>&1 || echo "$key"
+    done
+}
 "${wine[@]}" "C:\\Program Files\\montecarlo-pi\\Uninstall.exe" /S || fail "the silent uninstall failed"
-for ((tries = 0; tries < 300; ++tries)); do
-    [[ -e $installed ]] || break
-    sleep 0.1
+for ((tries = 0; tries < 100; ++tries)); do
+    left=$(leftovers)
+    [[ -z $left ]] && exit 0
+    sleep 0.3
 done
-[[ ! -e $installed ]] || fail "the uninstaller left $(cd "$installed" && find . -mindepth 1)"
-[[ ! -e $menu ]] || fail "the uninstaller left the Start-menu folder"
-for key in "$uninstallKey" "$vendorKey"; do
-    ! "${wine[@]}" reg query "$key" >/dev/null 2>&1 || fail "the uninstaller left $key"
-done
+fail "the uninstaller left $left"

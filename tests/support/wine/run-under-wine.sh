@@ -9,8 +9,8 @@
 # virtual desktop of 1024 x 768, so that windows get their frame, and the Marlett font of the
 # title-bar buttons. The first call of a session also starts Xvfb and a wineserver with Wine's
 # own services, cut off from the caller's output: a service started by a test would otherwise
-# hold ctest's output pipe open and make every test wait for it. The session ends by itself once
-# Wine has been idle for half a minute.
+# hold ctest's output pipe open and make every test wait for it. The session ends once no program
+# has run in it for half a minute.
 #
 # MCPI_WINE_DPI=192 picks a second prefix, STATE_DIR/192-dpi/prefix, whose screen has 192 pixels
 # per inch (the default is 96), with a session of its own.
@@ -22,17 +22,18 @@ shift
 dpi=${MCPI_WINE_DPI:-96}
 home=$state/$dpi-dpi
 export WINEPREFIX=$home/prefix
-export WINEDEBUG=-all                    # also the notice that the 32-bit half is missing
+export WINEDEBUG=-all # also the notice that the 32-bit half is missing
 # No offer to install Wine's .NET and browser add-ons, and no menu entries on the user's desktop
 # for the shortcuts an installer makes.
 export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 idle_seconds=30
 
-# Every program started while this script holds the lock is cut off from the lock as well as from
-# the caller's output: a wineserver, a service or Xvfb that kept it would lock out every later
-# test for as long as it runs.
+# Two locks: `lock`, held while one call checks, makes or ends the prefix and its session, and
+# `users`, held shared by every call while its program runs, which the session's end waits for.
+# No program started here keeps either, nor the caller's output: a wineserver, a service or Xvfb
+# that kept a lock would lock out every later test for as long as it runs.
 quietly() {
-    "$@" </dev/null >/dev/null 2>&1 {lock}>&-
+    "$@" </dev/null >/dev/null 2>&1 {lock}>&- {users}>&-
 }
 
 make_prefix() {
@@ -55,50 +56,72 @@ session_running() {
         wineserver -k0 2>/dev/null # signal 0: is this prefix's wineserver up?
 }
 
-start_session() {
+end_session() {
+    quietly wineserver -k || true
+    quietly wineserver -w
     [[ -s $home/xvfb.pid ]] && kill "$(<"$home/xvfb.pid")" 2>/dev/null || true
     rm -f "$home/display" "$home/xvfb.pid"
-    # A wineserver left from a broken session (its display gone) would be neither persistent nor
-    # on the new display.
-    if wineserver -k0 2>/dev/null; then
-        quietly wineserver -k || true
-        quietly wineserver -w
-    fi
+}
+
+start_session() {
+    end_session # what is left of a session whose display has gone
     # Xvfb writes the number of the display it found free once it is ready for clients.
     : >"$home/display-number"
     setsid Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$home/display-number" \
-        </dev/null >/dev/null 2>&1 {lock}>&- &
-    local xvfb=$!
+        </dev/null >/dev/null 2>&1 {lock}>&- {users}>&- &
+    echo $! >"$home/xvfb.pid"
     for ((tries = 0; tries < 200; ++tries)); do
         [[ -s $home/display-number ]] && break
         sleep 0.05
     done
     local display
     read -r display <"$home/display-number" || {
-        kill "$xvfb"
+        end_session
         echo "Xvfb did not start" >&2
         exit 1
     }
     export DISPLAY=:$display
-    if ! quietly wineserver -p"$idle_seconds" || ! quietly wine cmd /c exit; then
-        kill "$xvfb"
+    # The wineserver stays until the session ends, with the services the first program starts.
+    if ! quietly wineserver -p || ! quietly wine cmd /c exit; then
+        end_session
         echo "Wine did not start in $WINEPREFIX" >&2
         exit 1
     fi
-    # Once the wineserver has ended for good, so does the display it drew on.
-    local watch='until wineserver -w; flock "$1" bash -c "! wineserver -k0 && { kill $2 || :; }"
-                 do :; done'
-    setsid bash -c "$watch" _ "$home/lock" "$xvfb" </dev/null >/dev/null 2>&1 {lock}>&- &
-    echo "$xvfb" >"$home/xvfb.pid"
     echo "$DISPLAY" >"$home/display"
+    touch "$home/last-use"
+    MCPI_WINE_END_WHEN_IDLE=1 setsid "${BASH_SOURCE[0]}" "$state" \
+        </dev/null >/dev/null 2>&1 {lock}>&- {users}>&- &
+}
+
+# The session's end: once no program has run for the idle time and none runs now.
+end_when_idle() {
+    while sleep 5; do
+        flock "$lock"
+        [[ -s $home/display ]] || exit 0 # another call has ended it
+        if flock -n -x "$users" &&
+            (($(date +%s) - $(stat -c %Y "$home/last-use") >= idle_seconds)); then
+            end_session
+            exit 0
+        fi
+        flock -u "$users"
+        flock -u "$lock"
+    done
 }
 
 mkdir -p "$home"
-exec {lock}>"$home/lock"
+exec {lock}>"$home/lock" {users}>"$home/users"
+if [[ -n ${MCPI_WINE_END_WHEN_IDLE-} ]]; then
+    unset MCPI_WINE_END_WHEN_IDLE
+    end_when_idle
+fi
 flock "$lock"
 [[ -e $home/prefix-made ]] || make_prefix
 session_running || start_session
 DISPLAY=$(<"$home/display")
 export DISPLAY
-exec {lock}>&-
-exec wine "$@"
+flock -s "$users"
+flock -u "$lock"
+status=0
+wine "$@" {lock}>&- {users}>&- || status=$?
+touch "$home/last-use"
+exit "$status"
