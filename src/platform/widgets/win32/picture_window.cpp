@@ -1,6 +1,8 @@
 // TPictureWindow: the canvas's pixels copied to the screen in WM_PAINT.
 #include "platform/widgets/win32/picture_window.h"
 
+#include <algorithm>
+
 namespace {
 
 // TColor is 0xAARRGGBB in the processor's byte order, which is the layout of a 32-bit
@@ -54,20 +56,30 @@ LRESULT TPictureWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam
 void TPictureWindow::Paint(HDC dc) const {
     RECT client;
     GetClientRect(Handle(), &client);
+    HBRUSH background = GetSysColorBrush(COLOR_BTNFACE);
     if (!canvas_) {
-        FillRect(dc, &client, GetSysColorBrush(COLOR_BTNFACE));
+        FillRect(dc, &client, background);
         return;
     }
     const BITMAPINFO layout = CanvasLayout();
     const void* bits = canvas_->Bits().data();
-    if (client.right == TCanvas::Width && client.bottom == TCanvas::Height) {
+    // On a denser screen each pixel of the picture is a square of whole device pixels, never
+    // blended with its neighbours: twice as large at twice the density, as large at one and a
+    // half times, with the window's background beside it.
+    const int scale =
+        std::max(1L, std::min(client.right / TCanvas::Width, client.bottom / TCanvas::Height));
+    const int width = TCanvas::Width * scale;
+    const int height = TCanvas::Height * scale;
+    if (scale == 1) {
         SetDIBitsToDevice(dc, 0, 0, TCanvas::Width, TCanvas::Height, 0, 0, 0, TCanvas::Height, bits,
                           &layout, DIB_RGB_COLORS);
-        return;
+    } else {
+        SetStretchBltMode(dc, COLORONCOLOR);
+        StretchDIBits(dc, 0, 0, width, height, 0, 0, TCanvas::Width, TCanvas::Height, bits, &layout,
+                      DIB_RGB_COLORS, SRCCOPY);
     }
-    // A denser screen: each pixel of the picture a block of whole device pixels where the scale
-    // is whole, never blended with its neighbours.
-    SetStretchBltMode(dc, COLORONCOLOR);
-    StretchDIBits(dc, 0, 0, client.right, client.bottom, 0, 0, TCanvas::Width, TCanvas::Height,
-                  bits, &layout, DIB_RGB_COLORS, SRCCOPY);
+    const RECT right{width, 0, client.right, client.bottom};
+    const RECT below{0, height, width, client.bottom};
+    FillRect(dc, &right, background);
+    FillRect(dc, &below, background);
 }
