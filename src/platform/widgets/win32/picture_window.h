@@ -1,7 +1,7 @@
 // TPictureWindow: the child window that shows a canvas. Until it is given one it shows the
 // window's background; from then on the canvas's own pixels, with the canvas's top-left corner at
-// the window's, scaled only by the whole part of the window's density over 96 dpi. A change to the canvas only marks the window;
-// the system repaints it when the message loop runs again.
+// the window's, scaled only by the whole part of the window's density over 96 dpi. A change to the
+// canvas only marks the window; the system repaints it when the message loop runs again.
 #pragma once
 
 #include "platform/canvas/canvas.h"
