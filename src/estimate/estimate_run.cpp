@@ -1,3 +1,5 @@
+// The run as the click performs it, step by step, and its results; the one writer of the run
+// state.
 #include "estimate/estimate_run.h"
 
 #include "estimate/point_sampler.h"
@@ -35,7 +37,12 @@ TRunResults PerformRun(std::string_view radiusText, std::string_view countText, 
     canvas.Rectangle(square.Left, square.Top, square.Right, square.Bottom);
     canvas.Ellipse(square.Left, square.Top, square.Right, square.Bottom);
     Randomize();
-    ThrowPoints(canvas);
+    const TThrowOutcome thrown = ThrowPoints(canvas, Radius, PointCount);
+    InsideCount = static_cast<std::int32_t>(thrown.inside); // at most PointCount, so it fits
+    if (thrown.last) {
+        PointX = static_cast<double>(thrown.last->x);
+        PointY = static_cast<double>(thrown.last->y);
+    }
     return ResultsOf(Radius, InsideCount, PointCount);
 }
 

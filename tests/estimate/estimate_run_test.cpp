@@ -62,7 +62,8 @@ TReplay ReplayRun(std::int64_t r, std::int32_t n) {
     canvas->Rectangle(100 - q, 100 - q, 100 + q, 100 + q);
     canvas->Ellipse(100 - q, 100 - q, 100 + q, 100 + q);
     TReplay replay;
-    const random_draw::TPointStream stream{key, 0, static_cast<std::uint64_t>(q)};
+    const random_draw::TPointStream stream =
+        random_draw::PointStreamOf(key, {0}, static_cast<std::uint64_t>(q));
     for (std::int32_t j = 0; j < n; ++j) {
         const auto [x, y] = random_draw::PointAt(stream, static_cast<std::uint64_t>(j));
         canvas->Pixels(x + 100, y + 100) = clBlack;
@@ -110,8 +111,8 @@ protected:
             EXPECT_EQ(PointY, replay.lastY);
         }
         const auto bound = static_cast<std::uint64_t>(2 * HalfSide(r));
-        EXPECT_EQ(CurrentRandomPosition().next,
-                  n > 0 ? random_draw::HalvesPerPoint(bound) * std::uint64_t(n) : 0);
+        EXPECT_EQ(CurrentRandomPosition().next.value,
+                  n > 0 ? random_draw::PlanFor(bound).halvesPerPoint * std::uint64_t(n) : 0);
         EXPECT_TRUE(PictureOf(*canvas) == replay.picture) << "r = " << r << ", N = " << n;
         return results;
     }

@@ -1,6 +1,6 @@
+// The generator's one piece of state, its key and position, moved by Random and SkipRandom; the
+// arithmetic is random_draw's.
 #include "platform/runtime/random.h"
-
-#include "platform/runtime/random_draw.h"
 
 #include <cassert>
 #include <chrono>
@@ -21,7 +21,7 @@ void RandomizeWith(std::uint32_t seed) {
 std::uint64_t Random(std::uint64_t bound) {
     assert(bound <= random_draw::kMaxBound);
     const random_draw::TBounded drawn =
-        random_draw::BoundedDraw(generator.key, generator.next, bound);
+        random_draw::BoundedDraw(generator.key, generator.next, random_draw::PlanFor(bound));
     generator.next = drawn.next;
     return drawn.value;
 }
@@ -30,6 +30,6 @@ TRandomPosition CurrentRandomPosition() {
     return generator;
 }
 
-void SkipRandom(std::uint64_t count) {
-    generator.next += count;
+void SkipRandom(std::uint64_t halves) {
+    generator.next = generator.next + halves;
 }

@@ -1,3 +1,5 @@
+// The processors this process may use: the affinity mask and the cgroup quota, on Linux, over
+// the count the standard library reports.
 #include "platform/system/usable_cpus.h"
 
 #include <algorithm>
