@@ -59,6 +59,12 @@ TEST(RandomStream, BoundsFitInAHalfWhenTheirHalvesAreRarelyRejected) {
     }
 }
 
+// What the block loop takes for granted: a bound of whole draws is wider than the picture.
+TEST(RandomStream, EveryBoundUpToTheMostThresholdFitsInAHalf) {
+    for (std::uint64_t bound = 1; bound <= random_draw::kEveryBoundFitsInHalfUpTo; ++bound)
+        ASSERT_TRUE(FitsInHalf(bound)) << "bound " << bound;
+}
+
 struct TKnownAnswers {
     std::uint64_t bound;
     std::array<std::uint64_t, 8> values;
