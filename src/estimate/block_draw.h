@@ -12,7 +12,7 @@
 // 256 points: every lane count divides it; its values (4 KiB) stay in the first-level cache
 // beside the pixel mask; and the per-block checks (the picture, the doubtful points, the exact
 // tail count) are spread over enough points to vanish. A block whose draws may hold one that
-// Random rejects (odds of at most 512 * 2^-32 for a wide bound) is drawn again point by point,
+// Random rejects (odds of at most 512 * 2^-32 with whole draws) is drawn again point by point,
 // which costs a few microseconds, so a block is never worth making smaller.
 inline constexpr int kBlockPoints = 256;
 

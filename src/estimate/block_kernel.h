@@ -56,9 +56,9 @@ template <class S>
     return S::Xor(z, S::template ShiftRight<kMixShift3>(z));
 }
 
-// What the loops below take for granted about a bound's plan, held here where they rely on it.
-// Bound 2^32 fits in a half, so the loop of whole draws never meets it: there the bound's low
-// 32 bits are the bound itself, which MulLow32 and WideProduct need, and r < 2^31.
+// What the loops below take for granted about a bound's plan, held where they rely on it.
+// Bound 2^32 fits in a half, so the loop of whole draws never meets it: its bounds are below
+// 2^32, as MulLow32 and ProductBits32To95 need, and its r below 2^31, as its signed count needs.
 static_assert(random_draw::FitsInHalf(random_draw::kMaxBound));
 // Bound 2^32 maps a half to itself and rejects nothing.
 static_assert(random_draw::HalfThreshold(random_draw::kMaxBound) == 0);
@@ -71,13 +71,13 @@ static_assert(random_draw::kMaxBound / 2 > kCentre);
 static_assert(random_draw::DrawsPerPoint(true) == 1 && random_draw::DrawsPerPoint(false) == 2);
 static_assert(kBlockPoints % 64 == 0); // whole words of doubt bits
 
-// A whole-draw bound's Lemire product: bits 32 .. 95 of draw * bound, the value in the high
-// half, and in the low half bits that are all zero whenever the product's low 64 bits fall
+// The Lemire product of a bound of whole draws: bits 32 .. 95 of draw * bound, the value in the
+// high half, and in the low half bits that are all zero whenever the product's low 64 bits fall
 // below the bound (a possible rejection). Needs bound < 2^32, so that the sum cannot carry out
 // of 64 bits.
 template <class S>
-[[gnu::always_inline]] inline typename S::Reg WideProduct(typename S::Reg draw,
-                                                          typename S::Reg bound) {
+[[gnu::always_inline]] inline typename S::Reg ProductBits32To95(typename S::Reg draw,
+                                                                typename S::Reg bound) {
     return S::Add(S::MulLow32(S::template ShiftRight<32>(draw), bound),
                   S::template ShiftRight<32>(S::MulLow32(draw, bound)));
 }
@@ -92,8 +92,8 @@ template <class S>
     return S::LowHalvesBelow(S::Min32(x, y), threshold);
 }
 
-// Whole draws, by the block: false only when Random accepts every draw whose WideProduct went
-// into `lowest` (by Min32); rejections are then rare enough (2^-32 a draw) to redo the block.
+// Whole draws, by the block: false only when Random accepts every draw whose ProductBits32To95
+// went into `lowest` (by Min32); rejections are rare enough (2^-32 a draw) to redo the block.
 template <class S>
 [[gnu::always_inline]] inline bool MayRejectAny(typename S::Reg lowest) {
     return S::AnyLowHalfZero(lowest);
@@ -200,8 +200,8 @@ DrawBlockOfDraws(std::uint64_t counter, const TBlockParams& params, TBlockValues
     R lowest = S::Broadcast(~std::uint64_t{0});
     TCircleCount<S, false, true> count(params);
     for (int i = 0; i < kBlockPoints; i += S::kLanes) {
-        const R x = WideProduct<S>(Mix<S>(counterX), bound);
-        const R y = WideProduct<S>(Mix<S>(S::Add(counterX, gamma)), bound);
+        const R x = ProductBits32To95<S>(Mix<S>(counterX), bound);
+        const R y = ProductBits32To95<S>(Mix<S>(S::Add(counterX, gamma)), bound);
         counterX = S::Add(counterX, step);
         lowest = S::Min32(lowest, S::Min32(x, y));
         S::Store(values.x + i, x);

@@ -92,12 +92,13 @@ TEST(BlockFilters, ABlockOfWholeDrawsIsFlaggedWheneverRandomRejectsOneOfThem) {
         const std::uint64_t threshold = (0 - bound) % bound; // 2^64 mod bound
         const std::vector<std::uint64_t> draws =
             ValuesNear(bound, {0, threshold, bound, kTwoTo32, ~std::uint64_t{0}}, 64, 1 << 16);
-        const TPlainLanes::Reg ordinary =
-            block_kernel::WideProduct<TPlainLanes>(WithLowProduct(bound, kTwoTo32 + 7, 64), bound);
+        const TPlainLanes::Reg ordinary = block_kernel::ProductBits32To95<TPlainLanes>(
+            WithLowProduct(bound, kTwoTo32 + 7, 64), bound);
         ASSERT_FALSE(block_kernel::MayRejectAny<TPlainLanes>(ordinary));
         for (const std::uint64_t draw : draws) {
             const random_draw::TMapped mapped = random_draw::MapToBound(draw, bound);
-            const TPlainLanes::Reg product = block_kernel::WideProduct<TPlainLanes>(draw, bound);
+            const TPlainLanes::Reg product =
+                block_kernel::ProductBits32To95<TPlainLanes>(draw, bound);
             ASSERT_EQ(product >> 32, mapped.value) << "draw " << draw;
             if (!mapped.accepted) {
                 ASSERT_TRUE(block_kernel::MayRejectAny<TPlainLanes>(product)) << "draw " << draw;

@@ -193,7 +193,8 @@ constexpr TBounded BoundedDraw(std::uint64_t key, THalfIndex at, const TBoundPla
 // A run's points as the generator gives them: point j draws its x and then its y, each a
 // Random of the bound 2r, less r. The run starts on a whole draw, and a point takes a whole
 // number of draws: for a bound that fits in a half one, x from its low half and y from its high
-// half; for any other two, x from the first and y from the second.
+// half; for any other two, x from the first and y from the second. Made by PointStreamOf, so
+// that the plan is the half side's.
 struct TPointStream {
     std::uint64_t key;
     TDrawIndex firstDraw;   // the draw whose low half gives point 0 its x
