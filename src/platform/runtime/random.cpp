@@ -6,7 +6,7 @@
 #include <chrono>
 
 namespace {
-TRandomPosition generator{random_draw::KeyOf(0), 0};
+TRandomPosition generator{random_draw::KeyOf(0), {0}};
 }
 
 void Randomize() {
@@ -15,7 +15,7 @@ void Randomize() {
 }
 
 void RandomizeWith(std::uint32_t seed) {
-    generator = {random_draw::KeyOf(seed), 0};
+    generator = {random_draw::KeyOf(seed), {0}};
 }
 
 std::uint64_t Random(std::uint64_t bound) {
