@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # Installs what is missing, checks that every C++ file is in clang-format's layout, then builds
-# and tests the program four ways: the whole suite under AddressSanitizer and
-# UndefinedBehaviorSanitizer, short libFuzzer runs of the text and run fuzz targets, the
-# standard-C++ half cross-built for aarch64 and tested under qemu, and the release build with its
-# full suite (valgrind entries included). Every build treats a warning in our code as an error.
-# The release run comes last so that its ctest summary closes the output; any failure stops with
-# non-zero.
+# and tests the program: the whole suite under AddressSanitizer and UndefinedBehaviorSanitizer,
+# short libFuzzer runs of the text and run fuzz targets, the standard-C++ half cross-built for
+# four other machines and tested under qemu, the same half with our own 128-bit integer class in
+# place of the compiler's, and the release build with its full suite (valgrind entries included).
+# Every build treats a warning in our code as an error. The release run comes last so that its
+# ctest summary closes the output; any failure stops with non-zero.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")"
 scripts/ensure-packages.sh
@@ -14,5 +14,8 @@ scripts/check-format.sh
 export CTEST_PARALLEL_LEVEL="${CTEST_PARALLEL_LEVEL:-$(nproc)}"
 cmake --workflow --preset asan
 cmake --workflow --preset fuzz
-cmake --workflow --preset aarch64
+# 64-bit and 32-bit Arm, 32-bit x86 and big-endian s390x, then the 128-bit class on this machine.
+for preset in aarch64 armhf i686 s390x portable-uint128; do
+    cmake --workflow --preset "$preset"
+done
 cmake --workflow --preset release

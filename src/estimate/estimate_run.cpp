@@ -11,6 +11,7 @@
 #include "platform/runtime/random.h"
 #include "platform/runtime/run_errors.h"
 #include "platform/runtime/str_to_int.h"
+#include "platform/wide_integer/uint128.h"
 
 #include <cstdint>
 
@@ -18,7 +19,7 @@ namespace {
 
 // numerator / count in extended precision. k = 0 whenever N <= 0, so the only invalid division
 // is 0 / 0, which is checked here rather than left to a floating-point trap.
-TExtendedValue Divide(unsigned __int128 numerator, std::int32_t count) {
+TExtendedValue Divide(TUint128 numerator, std::int32_t count) {
     if (count == 0)
         throw EInvalidOp("Invalid floating point operation");
     return ExtendedQuotient(numerator, count);
@@ -48,8 +49,8 @@ TRunResults PerformRun(std::string_view radiusText, std::string_view countText, 
 
 TRunResults ResultsOf(std::int32_t radius, std::int32_t inside, std::int32_t count) {
     // 4 r^2 k < 2^2 * 2^62 * 2^31: exact in 128 bits, and rounded only by the division.
-    const auto r = static_cast<unsigned __int128>(HalfSide(radius));
-    const auto k = static_cast<unsigned __int128>(inside);
+    const TUint128 r = static_cast<std::uint64_t>(HalfSide(radius));
+    const TUint128 k = static_cast<std::uint32_t>(inside);
     const TExtendedValue area = Divide(4 * r * r * k, count);
     const TExtendedValue pi = Divide(4 * k, count);
     return {FloatToStr(area), FloatToStr(pi)};

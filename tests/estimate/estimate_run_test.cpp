@@ -67,7 +67,8 @@ TReplay ReplayRun(std::int64_t r, std::int32_t n) {
     for (std::int32_t j = 0; j < n; ++j) {
         const auto [x, y] = random_draw::PointAt(stream, static_cast<std::uint64_t>(j));
         canvas->Pixels(x + 100, y + 100) = clBlack;
-        const auto square = [](std::int64_t v) { return static_cast<unsigned __int128>(v * v); };
+        // Up to 2^62 each, so the sum of two fits 64 bits.
+        const auto square = [](std::int64_t v) { return static_cast<std::uint64_t>(v * v); };
         replay.inside += square(x) + square(y) <= square(q);
         replay.lastX = static_cast<double>(x);
         replay.lastY = static_cast<double>(y);

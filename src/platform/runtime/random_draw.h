@@ -9,6 +9,8 @@
 // other takes a whole draw, so that a point of a small square costs one draw rather than two.
 #pragma once
 
+#include "platform/wide_integer/uint128.h"
+
 #include <cstdint>
 
 namespace random_draw {
@@ -105,7 +107,7 @@ struct TMapped {
 // [0, bound) once the draws whose low product half falls below 2^64 mod bound are rejected.
 // Needs 1 <= bound <= 2^32, so that a rejection has odds of at most 2^-32.
 constexpr TMapped MapToBound(std::uint64_t draw, std::uint64_t bound) {
-    const unsigned __int128 product = static_cast<unsigned __int128>(draw) * bound;
+    const TUint128 product = TUint128{draw} * bound;
     const auto low = static_cast<std::uint64_t>(product);
     const auto value = static_cast<std::uint64_t>(product >> 64);
     if (low < bound) {

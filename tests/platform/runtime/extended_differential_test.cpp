@@ -9,6 +9,7 @@
 // precision), the tests say so and skip.
 #include "platform/runtime/decimal_expansion.h"
 #include "platform/runtime/extended_value.h"
+#include "platform/wide_integer/uint128.h"
 
 #include <gtest/gtest.h>
 
@@ -23,8 +24,6 @@
 #include <vector>
 
 namespace {
-
-using TUint128 = unsigned __int128;
 
 constexpr std::uint64_t kTopBit = std::uint64_t{1} << 63;
 constexpr std::uint64_t kAllOnes = ~std::uint64_t{0};
@@ -205,8 +204,8 @@ TEST(QuotientAgainstX87, SeededAndHardCases) {
     std::mt19937_64 bits(kSeed + 2);
     constexpr std::size_t kSeeded = 1 << 20;
     const auto fitsTheX87 = [](TUint128 n) { // 64 significant bits or fewer
-        while (n != 0 && n % 2 == 0)
-            n /= 2;
+        while (n != 0 && (static_cast<std::uint64_t>(n) & 1) == 0)
+            n = n >> 1;
         return n >> 64 == 0;
     };
     while (divisions.size() < kSeeded) {
@@ -226,17 +225,22 @@ TEST(QuotientAgainstX87, SeededAndHardCases) {
             break;
         }
         case 2:
-            n = TUint128{OfLength(bits, LengthFrom(bits, 64))} << (bits() % 65);
+            n = TUint128{OfLength(bits, LengthFrom(bits, 64))} << static_cast<int>(bits() % 65);
             break;
         default:
-            n = (static_cast<TUint128>(magnitude) * k) << (bits() % 64);
+            n = (TUint128{static_cast<std::uint32_t>(magnitude)} * k)
+                << static_cast<int>(bits() % 64);
             break;
         }
         divisions.push_back({n, d});
     }
+    // Exact: n has 64 significant bits or fewer, so its two halves add up without rounding.
+    const auto longDoubleOf = [](TUint128 n) {
+        return std::ldexp(static_cast<long double>(static_cast<std::uint64_t>(n >> 64)), 64) +
+               static_cast<long double>(static_cast<std::uint64_t>(n));
+    };
     for (const auto& [n, d] : divisions) {
-        const TExtendedValue expected =
-            ExtendedOf(static_cast<long double>(n) / static_cast<long double>(d));
+        const TExtendedValue expected = ExtendedOf(longDoubleOf(n) / static_cast<long double>(d));
         const TExtendedValue quotient = ExtendedQuotient(n, d);
         ASSERT_TRUE(quotient.Significand == expected.Significand &&
                     (quotient.Significand == 0 || quotient.Exponent == expected.Exponent) &&

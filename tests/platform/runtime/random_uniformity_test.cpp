@@ -25,9 +25,9 @@ constexpr std::uint64_t kMaxBuckets = 256;
 double ChiSquare(std::uint64_t bound, const std::function<std::uint64_t()>& next,
                  std::uint64_t& buckets) {
     buckets = std::min(bound, kMaxBuckets);
-    std::vector<std::uint64_t> counts(buckets);
-    for (int i = 0; i < kSamples; ++i)
-        ++counts[next() * buckets / bound]; // bound <= 2^32, buckets <= 2^8: no overflow
+    std::vector<std::uint64_t> counts(static_cast<std::size_t>(buckets));
+    for (int i = 0; i < kSamples; ++i) // bound <= 2^32, buckets <= 2^8: no overflow
+        ++counts[static_cast<std::size_t>(next() * buckets / bound)];
     double statistic = 0;
     for (std::uint64_t j = 0; j < buckets; ++j) {
         // Values v with floor(v * buckets / bound) == j: from ceil(j * bound / buckets) on.
@@ -35,7 +35,7 @@ double ChiSquare(std::uint64_t bound, const std::function<std::uint64_t()>& next
         const auto past = ((j + 1) * bound + buckets - 1) / buckets;
         const double expected =
             kSamples * static_cast<double>(past - first) / static_cast<double>(bound);
-        const double diff = static_cast<double>(counts[j]) - expected;
+        const double diff = static_cast<double>(counts[static_cast<std::size_t>(j)]) - expected;
         statistic += diff * diff / expected;
     }
     return statistic;
