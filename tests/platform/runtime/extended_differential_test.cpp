@@ -39,14 +39,18 @@ static_assert(LDBL_MIN_EXP <= kMinExtendedExponent && LDBL_MAX_EXP >= kMaxExtend
 // x87's own 80-bit format.
 enum class TReferenceNeed { HoldsExtended, X87Format };
 
-// Why long double here cannot be the reference a test needs, or empty when it can.
+// Why long double here cannot be the reference a test needs, or empty when it can. The texts
+// are appended, not prefixed: GCC 12 takes a literal put before a string for an overlapping copy
+// (-Wrestrict) where long double is double, as on 32-bit Arm.
 std::string WhyNoReference(TReferenceNeed need) {
     if (need == TReferenceNeed::X87Format && LDBL_MANT_DIG != 64)
-        return "long double has " + std::to_string(LDBL_MANT_DIG) +
-               " significant bits here, not the 64 of the x87's extended format";
+        return std::string("long double has ")
+            .append(std::to_string(LDBL_MANT_DIG))
+            .append(" significant bits here, not the 64 of the x87's extended format");
     if (LDBL_MANT_DIG < 64)
-        return "long double (" + std::to_string(LDBL_MANT_DIG) +
-               " significant bits) cannot hold every extended value";
+        return std::string("long double (")
+            .append(std::to_string(LDBL_MANT_DIG))
+            .append(" significant bits) cannot hold every extended value");
     volatile long double one = 1;
     if (one + std::numeric_limits<long double>::epsilon() == one)
         return "long double arithmetic rounds to fewer bits than the type holds (valgrind does "
