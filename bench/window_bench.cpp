@@ -3,6 +3,7 @@
 // r = 100 this is the longest run a user can ask for; N = 1000 is there to compare the peak
 // memory of the two (/usr/bin/time -v with --benchmark_filter).
 #include "platform/widgets/application.h"
+#include "platform/widgets/qt/native.h"
 #include "ui/unit1.h"
 
 #include <benchmark/benchmark.h>
@@ -23,7 +24,7 @@ void WholeRun(benchmark::State& state) {
         Form1->Label2->SetCaption("");
         QCoreApplication::processEvents();
         const auto start = std::chrono::steady_clock::now();
-        QTest::mouseClick(Form1->Button1, Qt::LeftButton);
+        QTest::mouseClick(NativeWidget(*Form1->Button1), Qt::LeftButton);
         QCoreApplication::processEvents(); // the repaint of the picture and both labels
         const auto end = std::chrono::steady_clock::now();
         if (Form1->Label1->Caption().empty() || Form1->Label2->Caption().empty()) {
@@ -49,8 +50,8 @@ int main(int argc, char** argv) {
     TApplication application(argc, argv);
     Application->Initialize();
     Application->CreateForm(Form1);
-    Form1->show();
-    if (!QTest::qWaitForWindowExposed(Form1))
+    NativeWindow(*Form1)->show();
+    if (!QTest::qWaitForWindowExposed(NativeWindow(*Form1)))
         return 1;
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))

@@ -6,8 +6,6 @@
 
 int main(int argc, char* argv[]) {
     TApplication application(argc, argv);
-    // Lets the desktop match the window to its installed entry and icon.
-    TApplication::setDesktopFileName(QStringLiteral(MCPI_APPLICATION_ID));
     Application->Initialize();
     Application->CreateForm(Form1);
     return Application->Run();

@@ -1,13 +1,16 @@
 // The main window's form description. The controls are listed from top to bottom as they appear;
-// the fonts ask for "MS Sans Serif", which font_substitutes stands in for where it is missing.
+// the fonts ask for "MS Sans Serif", for which each window backend finds a stand-in where it is
+// missing.
 #include "ui/form1_description.h"
+
+#include "platform/canvas/canvas.h"
 
 namespace {
 
 constexpr TFontDescription kWindowFont{.Name = "MS Sans Serif", .Height = 11};
 constexpr TFontDescription kTextFont{.Name = "MS Sans Serif", .Height = 24};
 constexpr TFontDescription kCaptionFont{.Name = "MS Sans Serif", .Height = 24, .Bold = true};
-constexpr Qt::Alignment kCentred = Qt::AlignHCenter | Qt::AlignTop;
+constexpr TAlignment kCentred = TAlignment::Centre;
 
 // The window's outer size, and the frame it was designed in: a sizeable border of 8 pixels on
 // each side and a title bar of 23. The client area is what the frame leaves.
@@ -36,7 +39,7 @@ constexpr TControlDescription kControls[] = {
      .Text = "Pi", .Font = kCaptionFont, .FocusControl = "Label2"},
     {.Name = "Label2", .Kind = TControlKind::Label, .Left = 544, .Top = 176, .Width = 89, .Height = 29,
      .Font = kTextFont, .Selectable = true},
-    {.Name = "Image1", .Kind = TControlKind::Image, .Left = 24, .Top = 32, .Width = 200, .Height = 200,
+    {.Name = "Image1", .Kind = TControlKind::Image, .Left = 24, .Top = 32, .Width = TCanvas::Width, .Height = TCanvas::Height,
      .AccessibleName = "Picture"},
     {.Name = "Button1", .Kind = TControlKind::Button, .Left = 216, .Top = 376, .Width = 153, .Height = 41,
      .Text = "Пуск", .Font = kTextFont, .TabOrder = 2},
@@ -54,9 +57,8 @@ const TFormDescription Form1Description{
     .OuterHeight = kOuterHeight,
     .ClientWidth = kClientWidth,
     .ClientHeight = kClientHeight,
-    .BorderIcons = Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
-                   Qt::WindowCloseButtonHint,
-    .Color = QPalette::Button, // clBtnFace
+    .BorderIcons = {.SystemMenu = true, .Minimize = true, .Maximize = true},
+    .Color = TSystemColor::ButtonFace,
     .Font = kWindowFont,
     .Controls = kControls,
 };

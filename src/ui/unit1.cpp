@@ -4,13 +4,11 @@
 #include "estimate/estimate_run.h"
 #include "estimate/run_state.h"
 #include "platform/runtime/run_errors.h"
-#include "platform/widgets/utf8_text.h"
 #include "ui/form1_description.h"
-
-#include <QString>
 
 #include <cstdint>
 #include <cstdlib>
+#include <string>
 
 TForm1* Form1 = nullptr;
 
@@ -18,21 +16,18 @@ namespace {
 
 // What a screen reader says of the picture once a run has drawn the square and circle of r and
 // then its points: none where n <= 0.
-QString DrawnPicture(std::int32_t r, std::int32_t n) {
-    const QString points = n <= 0   ? QStringLiteral("no points")
-                           : n == 1 ? QStringLiteral("1 point")
-                                    : QStringLiteral("%1 points").arg(n);
-    return QStringLiteral("r %1, N %2: the square of side %3 with its inscribed circle and %4")
-        .arg(r)
-        .arg(n)
-        .arg(2 * std::llabs(r))
-        .arg(points);
+std::string DrawnPicture(std::int32_t r, std::int32_t n) {
+    const std::string points = n <= 0   ? "no points"
+                               : n == 1 ? "1 point"
+                                        : std::to_string(n) + " points";
+    return "r " + std::to_string(r) + ", N " + std::to_string(n) + ": the square of side " +
+           std::to_string(2 * std::llabs(r)) + " with its inscribed circle and " + points;
 }
 
 } // namespace
 
-TForm1::TForm1()
-    : TForm(Form1Description)
+TForm1::TForm1(TApplication& owner)
+    : TForm(owner, Form1Description)
     , Edit1(Control<TEdit>("Edit1"))
     , Edit2(Control<TEdit>("Edit2"))
     , Label1(Control<TLabel>("Label1"))
@@ -49,21 +44,21 @@ TForm1::TForm1()
 void TForm1::Button1Click() {
     // A run error leaves this handler at once; TButton hands it to the application. The run
     // first wipes the picture, and draws on it only once it has accepted both texts.
-    Image1->setAccessibleDescription(QStringLiteral("Blank"));
+    Image1->SetAccessibleDescription("Blank");
     TRunResults results;
     try {
         results = PerformRun(Edit1->Text(), Edit2->Text(), Image1->Canvas());
     } catch (const EInvalidOp&) {
         // N = 0 stops the run at its division, after the square and circle are drawn.
-        Image1->setAccessibleDescription(DrawnPicture(Radius, PointCount));
+        Image1->SetAccessibleDescription(DrawnPicture(Radius, PointCount));
         throw;
     }
-    Image1->setAccessibleDescription(DrawnPicture(Radius, PointCount));
+    Image1->SetAccessibleDescription(DrawnPicture(Radius, PointCount));
     Label1->SetCaption(results.S);
     Label2->SetCaption(results.Pi);
-    // Qt has no way to announce a text. The button has the focus through a run, and screen
-    // readers speak a change to the focused control's description; Qt reports each one it is
-    // given, so a run with the same results as the last is heard too.
-    Button1->setAccessibleDescription(FromUtf8(Label3->Caption() + ' ' + results.S + ", " +
-                                               Label6->Caption() + ' ' + results.Pi));
+    // The button has the focus through a run, and screen readers speak a change to the focused
+    // control's description; each one set is reported, so a run with the same results as the
+    // last is heard too.
+    Button1->SetAccessibleDescription(Label3->Caption() + ' ' + results.S + ", " +
+                                      Label6->Caption() + ' ' + results.Pi);
 }

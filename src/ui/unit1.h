@@ -1,5 +1,5 @@
 // Unit1: the main window TForm1, its ten controls and the handler that binds the start button to
-// the estimate run. Create a TApplication first; it owns the form and shows the run's errors.
+// the estimate run. The application that owns the form shows the run's errors.
 #pragma once
 
 #include "platform/widgets/button.h"
@@ -9,10 +9,8 @@
 #include "platform/widgets/label.h"
 
 class TForm1 : public TForm {
-    Q_OBJECT
-
 public:
-    TForm1();
+    explicit TForm1(TApplication& owner);
 
     // The controls, in the order the form declares them; the form owns them.
     TEdit* const Edit1;

@@ -1,12 +1,12 @@
 # QTest programs on Qt's offscreen platform, one program and one ctest entry per test file, each
 # started under the program's own application object (qtest_application.h). That main(), the
-# error box watcher and the grab of a picture control's pixels are shared through
-# mcpi_qtest_support.
+# test form, the error box watcher, the widgets behind controls and the grab of a picture
+# control's pixels are shared through mcpi_qtest_support.
 include_guard(GLOBAL)
 
 add_library(mcpi_qtest_support INTERFACE)
 target_include_directories(mcpi_qtest_support INTERFACE ${PROJECT_SOURCE_DIR})
-target_link_libraries(mcpi_qtest_support INTERFACE mcpi_widgets Qt6::Test)
+target_link_libraries(mcpi_qtest_support INTERFACE mcpi_widgets Qt6::Widgets Qt6::Test)
 
 # mcpi_add_qtest(<file stem> LIBRARIES <targets>... [ENVIRONMENT <VAR=value>...] [NAME <test>])
 # The locale, the density and the screen (1280 x 800, which holds the main window where it is
@@ -17,6 +17,7 @@ function(mcpi_add_qtest stem)
     if(NOT TARGET ${stem})
         add_executable(${stem} ${stem}.cpp)
         target_link_libraries(${stem} PRIVATE ${ARG_LIBRARIES} mcpi_qtest_support mcpi_warnings)
+        set_target_properties(${stem} PROPERTIES AUTOMOC ON)
     endif()
     if(NOT ARG_NAME)
         set(ARG_NAME ${stem})

@@ -3,10 +3,11 @@
 #pragma once
 
 #include "platform/widgets/image.h"
+#include "platform/widgets/qt/native.h"
 
 #include <QImage>
 #include <QPixmap>
 
-inline QImage Shown(TImage& image) {
-    return image.grab().toImage().convertToFormat(QImage::Format_RGB32);
+inline QImage Shown(const TImage& image) {
+    return NativeWidget(image)->grab().toImage().convertToFormat(QImage::Format_RGB32);
 }

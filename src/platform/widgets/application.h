@@ -1,52 +1,63 @@
-// TApplication: the application object. It prepares the run-time's number settings, owns the
-// forms, runs the message loop until the main form is closed, and shows the errors that clicks
-// end with.
+// TApplication: the application object. It starts the window toolkit and reads the user's number
+// settings, owns the forms, runs the message loop until the main form is closed, and shows the
+// errors that clicks end with.
 #pragma once
 
 #include "platform/widgets/form.h"
 
-#include <QApplication>
-#include <QString>
-
 #include <exception>
 #include <memory>
+#include <string>
 #include <vector>
 
-class TApplication : public QApplication {
-    Q_OBJECT
-
+class TApplication {
 public:
-    // argc must outlive the application, as Qt requires.
-    TApplication(int& argc, char** argv);
-    ~TApplication() override;
+    // Defined by the window backend, in its native.h.
+    struct TNative;
+    struct TNativeDeleter {
+        void operator()(TNative* native) const;
+    };
 
-    // Readies the toolkit for the forms: font substitutes, the roles screen readers are told and
-    // the application's icon.
+    // argc must outlive the application, as some toolkits require.
+    TApplication(int& argc, char** argv);
+    // The forms go first, then the toolkit.
+    ~TApplication();
+    TApplication(const TApplication&) = delete;
+    TApplication& operator=(const TApplication&) = delete;
+
+    // Readies the toolkit for the forms: fonts, what screen readers are told, the icon.
     void Initialize();
 
-    // Creates a form and keeps it; the first form created is the main form.
+    // Creates a form owned by this application; the first form created is the main form.
     template <class TFormClass>
     void CreateForm(TFormClass*& reference) {
-        auto form = std::make_unique<TFormClass>();
+        auto form = std::make_unique<TFormClass>(*this);
         reference = form.get();
-        AdoptForm(std::move(form));
+        forms_.push_back(std::move(form));
     }
 
-    // Shows the main form and processes events until it is closed; returns the exit status.
+    // Shows the main form and processes messages until it is closed; returns the exit status.
     int Run();
 
-    const QString& Title() const { return title_; }
+    // The executable's file name up to its first full stop, later letters in lower case.
+    const std::string& Title() const { return title_; }
+
+    // The first form created, or none before that.
+    TForm* MainForm() const { return forms_.empty() ? nullptr : forms_.front().get(); }
 
     // Shows the error box for an error that ended a click.
     void ShowException(const std::exception& error);
 
-protected:
-    bool event(QEvent* event) override;
+    TNative& Native() const { return *native_; }
 
 private:
-    void AdoptForm(std::unique_ptr<TForm> form);
+    // The window backend's part: starts the toolkit and reads the number settings; then tells
+    // the executable's file name (UTF-8, without its folder).
+    TNative* CreateNative(int& argc, char** argv);
+    std::string ExecutableFileName() const;
 
-    QString title_;
+    std::unique_ptr<TNative, TNativeDeleter> native_;
+    std::string title_;
     std::vector<std::unique_ptr<TForm>> forms_;
 };
 

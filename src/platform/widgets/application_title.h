@@ -1,7 +1,9 @@
 // The application's title, which captions the error box: the executable's file name up to its
-// first full stop, every letter after the first in lower case.
+// first full stop, every letter after the first in lower case. Letters of the Latin, Greek and
+// Cyrillic scripts are lowered; any other character stays as it is. UTF-8 in and out.
 #pragma once
 
-#include <QString>
+#include <string>
+#include <string_view>
 
-QString ApplicationTitle(const QString& executableFileName);
+std::string ApplicationTitle(std::string_view executableFileName);

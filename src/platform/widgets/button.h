@@ -2,20 +2,17 @@
 // Enter while the button has the focus.
 #pragma once
 
-#include "platform/widgets/form_description.h"
-
-#include <QPushButton>
+#include "platform/widgets/control.h"
 
 #include <functional>
 
-class TButton : public QPushButton {
-    Q_OBJECT
-
+class TButton : public TControl {
 public:
-    TButton(QWidget* owner, const TControlDescription& description);
+    TButton(TForm& owner, const TControlDescription& description);
 
     std::function<void()> OnClick;
 
-private:
-    void DispatchClick();
+    // What a click does: runs OnClick, and hands an error it ends with to the application that
+    // owns the form, which shows it. The window backend calls it for each click of the user's.
+    void Click();
 };

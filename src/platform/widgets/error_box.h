@@ -2,13 +2,16 @@
 // and one OK button.
 #pragma once
 
-#include <QString>
+#include <string>
+#include <string_view>
 
-class QWidget;
+class TForm;
 
-// The message as the box shows it: with a full stop added when its last character has a code
-// above that of the full stop.
-QString ErrorBoxText(const QString& message);
+// The text the box shows for a message: the message, with a full stop added when its last
+// character has a code above that of the full stop. UTF-8.
+std::string ErrorBoxText(std::string_view message);
 
-// Shows the box over owner and returns once the user has closed it.
-void ShowErrorBox(const QString& caption, const QString& message, QWidget* owner);
+// Shows `text` as it stands, never as markup, captioned `caption`, owned by `owner` and modal to
+// it (to the whole application where owner is none); returns once the user has closed the box.
+// Defined by the window backend.
+void ShowErrorBox(std::string_view caption, std::string_view text, TForm* owner);

@@ -1,51 +1,59 @@
 // TForm: a top-level window built from its form description. It owns the controls the
-// description lists. It opens where designed, with the designed outer size once the window system
-// tells it how wide its frame is, unless that does not fit the screen: then it is moved onto the
-// screen's available area, and made smaller only where moving is not enough, with scroll bars to
-// reach the controls it no longer shows. The control with the focus wears a clear focus ring.
+// description lists, and hands the errors that clicks on them end with to the application that
+// owns it.
 #pragma once
 
+#include "platform/widgets/control.h"
 #include "platform/widgets/form_description.h"
 
-#include <QPoint>
-#include <QSize>
-#include <QWidget>
-
+#include <memory>
 #include <string_view>
+#include <vector>
 
-class TFocusFrame;
-class TScrollBars;
+class TApplication;
 
-class TForm : public QWidget {
-    Q_OBJECT
-
+class TForm {
 public:
-    explicit TForm(const TFormDescription& description);
-    ~TForm() override;
+    // Defined by the window backend, in its native.h.
+    struct TNative;
+    struct TNativeDeleter {
+        void operator()(TNative* native) const;
+    };
+
+    // Makes the window, then the controls in the order the description lists them, then lets
+    // the backend arrange them (Tab chain, focus controls, the first focus).
+    TForm(TApplication& owner, const TFormDescription& description);
+    // The controls go first, then the window.
+    virtual ~TForm();
+    TForm(const TForm&) = delete;
+    TForm& operator=(const TForm&) = delete;
+
+    TApplication& Owner() const { return owner_; }
+
+    // In the order the description lists them.
+    const std::vector<std::unique_ptr<TControl>>& Controls() const { return controls_; }
+
+    TNative& Native() const { return *native_; }
 
 protected:
     // The control the description names, of the class the caller declares for it.
-    template <class TControl>
-    TControl* Control(std::string_view name) const {
-        return static_cast<TControl*>(FindControl(name, TControl::staticMetaObject));
+    template <class TControlClass>
+    TControlClass* Control(std::string_view name) const {
+        auto* control = dynamic_cast<TControlClass*>(&FindControl(name));
+        if (!control)
+            NoSuchControl(name);
+        return control;
     }
 
-    bool event(QEvent* event) override;
-
 private:
-    // How far the window is placed: the place and size are set once when it is shown, and once
-    // more when the window system reports its frame, if it does so only later.
-    enum class TPlacement { None, WithoutFrame, WithFrame };
+    // The window backend's part: the window, and the arrangement of the controls once they exist.
+    TNative* CreateNative(const TFormDescription& description);
+    void Arrange(const TFormDescription& description);
 
-    QWidget* FindControl(std::string_view name, const QMetaObject& kind) const;
-    void Place();
-    void FocusChanged(QWidget* now);
+    TControl& FindControl(std::string_view name) const;
+    [[noreturn]] void NoSuchControl(std::string_view name) const;
 
-    QPoint place_;
-    QSize outerSize_;
-    QSize clientSize_;
-    TPlacement placement_ = TPlacement::None; // later changes are the user's or the system's
-    TScrollBars* scrollBars_;
-    TFocusFrame* focusFrame_;
-    QMetaObject::Connection focusWatch_;
+    TApplication& owner_;
+    std::unique_ptr<TNative, TNativeDeleter> native_;
+    std::vector<std::unique_ptr<TControl>> controls_;
 };

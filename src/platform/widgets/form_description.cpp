@@ -1,22 +1,15 @@
-// Turning the common parts of a description into Qt properties.
+// The Tab chain a form description gives.
 #include "platform/widgets/form_description.h"
 
-#include "platform/widgets/utf8_text.h"
+#include <algorithm>
 
-#include <QWidget>
-
-QFont ToQFont(const TFontDescription& font) {
-    QFont result(FromUtf8(font.Name));
-    result.setPixelSize(font.Height);
-    result.setBold(font.Bold);
-    return result;
-}
-
-void ApplyDescription(QWidget& control, const TControlDescription& description) {
-    control.setObjectName(FromUtf8(description.Name));
-    if (!description.Font.Name.empty()) // otherwise it keeps the form's font
-        control.setFont(ToQFont(description.Font));
-    control.setGeometry(description.Left, description.Top, description.Width, description.Height);
-    control.setAccessibleName(FromUtf8(description.AccessibleName));
-    control.setAccessibleDescription(FromUtf8(description.AccessibleDescription));
+std::vector<std::size_t> TabChain(const TFormDescription& form) {
+    std::vector<std::size_t> chain;
+    for (std::size_t i = 0; i < form.Controls.size(); ++i)
+        if (form.Controls[i].TabOrder >= 0)
+            chain.push_back(i);
+    std::stable_sort(chain.begin(), chain.end(), [&form](std::size_t a, std::size_t b) {
+        return form.Controls[a].TabOrder < form.Controls[b].TabOrder;
+    });
+    return chain;
 }

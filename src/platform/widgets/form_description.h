@@ -1,17 +1,28 @@
 // A form's layout as data: the window and each of its controls with place, size, text and font,
-// read by TForm when it builds itself. Values are in pixels at 96 pixels per inch.
+// read by TForm when it builds itself. Values are in pixels at 96 pixels per inch. The alignment,
+// the title bar's buttons and the background are our own values, which each window backend maps
+// onto its toolkit's.
 #pragma once
 
-#include <QFont>
-#include <QPalette>
-#include <Qt>
-
+#include <cstddef>
 #include <span>
 #include <string_view>
-
-class QWidget;
+#include <vector>
 
 enum class TControlKind { Label, Edit, Button, Image };
+
+// Where a label sets its text across its width; the text always starts at the top.
+enum class TAlignment { Left, Centre };
+
+// The buttons of the window's title bar; the close button comes with the system menu.
+struct TBorderIcons {
+    bool SystemMenu = false;
+    bool Minimize = false;
+    bool Maximize = false;
+};
+
+// The colours the desktop's settings give.
+enum class TSystemColor { ButtonFace };
 
 struct TFontDescription {
     std::string_view Name;
@@ -24,8 +35,8 @@ struct TControlDescription {
     TControlKind Kind;
     int Left, Top, Width, Height; // in the form's client area
     std::string_view Text = {};   // UTF-8
-    TFontDescription Font = {};
-    Qt::Alignment Alignment = Qt::AlignLeft | Qt::AlignTop;
+    TFontDescription Font = {};   // the form's font where it names none
+    TAlignment Alignment = TAlignment::Left;
     int TabOrder = -1; // the place in the Tab chain; -1 for a control that Tab does not reach
     std::string_view FocusControl = {}; // the control a label names for the user
     bool Selectable = false;            // a label whose text the user can select and copy
@@ -40,14 +51,12 @@ struct TFormDescription {
     int Left, Top;                 // of the outer window on the screen
     int OuterWidth, OuterHeight;   // frame included, where the window system draws one
     int ClientWidth, ClientHeight; // where it draws none
-    Qt::WindowFlags BorderIcons;
-    QPalette::ColorRole Color; // the system colour of the background
+    TBorderIcons BorderIcons;      // the border itself is always sizeable
+    TSystemColor Color;            // of the background
     TFontDescription Font;
     std::span<const TControlDescription> Controls;
 };
 
-QFont ToQFont(const TFontDescription& font);
-
-// The properties every control takes from its description: name, place, size, font and what a
-// screen reader says of it.
-void ApplyDescription(QWidget& control, const TControlDescription& description);
+// The places in form.Controls of the controls that Tab reaches, in Tab order; controls of equal
+// order keep the order they are listed in.
+std::vector<std::size_t> TabChain(const TFormDescription& form);

@@ -1,42 +1,55 @@
 // The application title: the executable's file name up to its first full stop, every letter
-// after the first in lower case, and the title this test program itself gets.
+// after the first in lower case, in UTF-8.
 #include "platform/widgets/application_title.h"
-#include "tests/support/qtest_application.h"
 
-class ApplicationTitleTest : public QObject {
-    Q_OBJECT
+#include <gtest/gtest.h>
 
-private slots:
-    void fromFileName_data() {
-        QTest::addColumn<QString>("fileName");
-        QTest::addColumn<QString>("title");
-        QTest::newRow("our executable") << "montecarlo-pi"
-                                        << "montecarlo-pi";
-        QTest::newRow("extension cut") << "Project1.exe"
-                                       << "Project1";
-        QTest::newRow("later letters lowered") << "PROJECT1.EXE"
-                                               << "Project1";
-        QTest::newRow("first letter kept lower") << "mONTE"
-                                                 << "monte";
-        QTest::newRow("cut at the first full stop") << "Monte.Carlo.tar.gz"
-                                                    << "Monte";
-        QTest::newRow("non-Latin letters lowered") << "ПУСК.bin"
-                                                   << "Пуск";
-        QTest::newRow("digits and signs kept") << "A-1_B"
-                                               << "A-1_b";
-        QTest::newRow("leading full stop") << ".hidden"
-                                           << "";
-    }
-    void fromFileName() {
-        QFETCH(QString, fileName);
-        QFETCH(QString, title);
-        QCOMPARE(ApplicationTitle(fileName), title);
-    }
+#include <cctype>
+#include <ostream>
+#include <string>
 
-    void applicationTakesItsOwnFileName() {
-        QCOMPARE(Application->Title(), QStringLiteral("application_title_test"));
-    }
+namespace {
+
+struct TTitleCase {
+    const char* What;
+    std::string FileName;
+    std::string Title;
 };
 
-MCPI_QTEST_MAIN(ApplicationTitleTest)
-#include "application_title_test.moc"
+// ctest lists each case by its file name.
+void PrintTo(const TTitleCase& c, std::ostream* out) {
+    *out << '"' << c.FileName << '"';
+}
+
+class ApplicationTitleTest : public testing::TestWithParam<TTitleCase> {};
+
+TEST_P(ApplicationTitleTest, FromFileName) {
+    EXPECT_EQ(ApplicationTitle(GetParam().FileName), GetParam().Title);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ApplicationTitleTest,
+    testing::Values(TTitleCase{"our executable", "montecarlo-pi", "montecarlo-pi"},
+                    TTitleCase{"extension cut", "Project1.exe", "Project1"},
+                    TTitleCase{"later letters lowered", "PROJECT1.EXE", "Project1"},
+                    TTitleCase{"first letter kept lower", "mONTE", "monte"},
+                    TTitleCase{"cut at the first full stop", "Monte.Carlo.tar.gz", "Monte"},
+                    TTitleCase{"Cyrillic lowered", "ПУСК.bin", "Пуск"},
+                    TTitleCase{"first Cyrillic letter kept", "пУСК", "пуск"},
+                    TTitleCase{"Cyrillic beyond the basic capitals", "ЁЖЇҐӘ", "Ёжїґә"},
+                    TTitleCase{"Latin-1 and Latin Extended-A", "ÀÉÑÖØÞŁŒŸ", "Àéñöøþłœÿ"},
+                    TTitleCase{"Greek with tonos", "ΆΈΣΩΏ", "Άέσωώ"},
+                    TTitleCase{"multiplication sign is no letter", "A×B", "A×b"},
+                    TTitleCase{"other scripts kept", "Aאב中😀Z", "Aאב中😀z"},
+                    TTitleCase{"digits and signs kept", "A-1_B", "A-1_b"},
+                    TTitleCase{"a broken byte is kept", "A\xC3Z", "A\xC3z"},
+                    TTitleCase{"leading full stop", ".hidden", ""}, TTitleCase{"empty", "", ""}),
+    [](const testing::TestParamInfo<TTitleCase>& info) {
+        std::string name = info.param.What;
+        for (char& c : name)
+            if (!std::isalnum(static_cast<unsigned char>(c)))
+                c = '_';
+        return name;
+    });
+
+} // namespace
