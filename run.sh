@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds a release build and starts the program.
+# Installs what is missing, builds a release build and starts the program; when the build is
+# already up to date, starts it at once.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")"
 
@@ -12,7 +13,16 @@ MSG
     exit 1
 fi
 
+build=build/release
+program=$build/src/app/montecarlo-pi
+# Ninja's dry run looks at every file the build reads, the CMake files included, in a few
+# hundredths of a second: nothing to do means nothing changed since the last build.
+if [[ -x $program && -f $build/build.ninja ]] && command -v ninja >/dev/null &&
+    ninja -C "$build" -n 2>/dev/null | grep -qx 'ninja: no work to do.'; then
+    exec "$program"
+fi
+
 scripts/ensure-packages.sh
 cmake --preset release >/dev/null
 cmake --build --preset release
-exec build/release/src/app/montecarlo-pi
+exec "$program"

@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # Installs what is missing, checks that every C++ file is in clang-format's layout, then builds
-# and tests the program five ways: the whole suite under AddressSanitizer and
-# UndefinedBehaviorSanitizer, short libFuzzer runs of the text and run fuzz targets, the
-# standard-C++ half cross-built for aarch64 and tested under qemu, the release build with its
-# full suite (valgrind entries included), and the Windows build cross-built with mingw-w64 and
-# tested under Wine, its installer included. Every build treats a warning in our code as an
-# error. Any failure stops with non-zero.
+# and tests the program: the whole suite under AddressSanitizer and UndefinedBehaviorSanitizer,
+# short libFuzzer runs of the text and run fuzz targets, the standard-C++ half cross-built for
+# four other machines and tested under qemu, the same half with our own 128-bit integer class in
+# place of the compiler's, the release build with its full suite (valgrind entries included), and
+# the Windows build cross-built with mingw-w64 and tested under Wine, its installer included.
+# Every build treats a warning in our code as an error. Any failure stops with non-zero.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")"
 scripts/ensure-packages.sh
@@ -14,6 +14,9 @@ scripts/check-format.sh
 export CTEST_PARALLEL_LEVEL="${CTEST_PARALLEL_LEVEL:-$(nproc)}"
 cmake --workflow --preset asan
 cmake --workflow --preset fuzz
-cmake --workflow --preset aarch64
+# 64-bit and 32-bit Arm, 32-bit x86 and big-endian s390x, then the 128-bit class on this machine.
+for preset in aarch64 armhf i686 s390x portable-uint128; do
+    cmake --workflow --preset "$preset"
+done
 cmake --workflow --preset release
 cmake --workflow --preset windows

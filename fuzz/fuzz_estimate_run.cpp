@@ -16,6 +16,7 @@
 #include "platform/runtime/float_to_str.h"
 #include "platform/runtime/run_errors.h"
 #include "platform/runtime/str_to_int.h"
+#include "platform/wide_integer/uint128.h"
 #include "refusal_message.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
@@ -77,8 +78,8 @@ void CheckSuccess(const TRunResults& results, std::int32_t r, std::int32_t n,
                       PointX == std::floor(PointX) && PointY == std::floor(PointY),
                   "the latest point is not a lattice point of the square");
     }
-    const auto k = static_cast<unsigned __int128>(InsideCount);
-    const auto qq = static_cast<unsigned __int128>(q) * static_cast<unsigned __int128>(q);
+    const TUint128 k = static_cast<std::uint32_t>(InsideCount);
+    const TUint128 qq = TUint128{static_cast<std::uint64_t>(q)} * static_cast<std::uint64_t>(q);
     FuzzCheck(results.S == FloatToStr(ExtendedQuotient(4 * qq * k, n)), "S is not 4 r^2 k / N",
               results.S);
     FuzzCheck(results.Pi == FloatToStr(ExtendedQuotient(4 * k, n)), "Pi is not 4 k / N",

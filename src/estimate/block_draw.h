@@ -4,6 +4,7 @@
 #pragma once
 
 #include "estimate/instruction_set.h"
+#include "estimate/square.h"
 #include "platform/runtime/random_draw.h"
 
 #include <cstdint>
@@ -11,23 +12,25 @@
 // 256 points: every lane count divides it; its values (4 KiB) stay in the first-level cache
 // beside the pixel mask; and the per-block checks (the picture, the doubtful points, the exact
 // tail count) are spread over enough points to vanish. A block whose draws may hold one that
-// Random rejects (odds of at most 512 * 2^-32 for a wide bound) is drawn again point by point,
+// Random rejects (odds of at most 512 * 2^-32 with whole draws) is drawn again point by point,
 // which costs a few microseconds, so a block is never worth making smaller.
 inline constexpr int kBlockPoints = 256;
 
-struct TBlockShape {
-    std::uint64_t bound; // 2r, 2 .. 2^32
-    std::uint64_t r;     // 1 .. 2^31
-    std::uint64_t rr;    // r^2, up to 2^62
-    bool narrow;         // random_draw::IsNarrow(bound): a point takes one draw, else two
-    // For a narrow bound, 2^32 mod bound: a half whose product with the bound has its low 32
-    // bits below this is rejected.
-    std::uint32_t threshold;
+// What a square's half side implies for drawing its points in blocks, worked out once a chunk:
+// the bound's plan, and the two facts that pick the loop (block_kernel::DrawBlock).
+struct TBlockParams {
+    random_draw::TBoundPlan plan;  // of the bound 2r, 2 .. 2^32
+    std::uint64_t halfSide;        // r, 1 .. 2^31
+    std::uint64_t halfSideSquared; // r^2, up to 2^62
+    // Bound 2^32, r = 2^31: a half is its own value, nothing is rejected, and the corner
+    // (-2^31, -2^31) lies 2^63 from the centre.
+    bool boundIs2To32;
+    bool mayLeavePicture; // r > kCentre: some point of the square lies off the picture
 };
 
-constexpr TBlockShape BlockShapeOf(std::uint64_t r) {
-    const std::uint64_t bound = 2 * r;
-    return {bound, r, r * r, random_draw::IsNarrow(bound), random_draw::HalfThreshold(bound)};
+constexpr TBlockParams BlockParamsFor(std::uint64_t halfSide) {
+    return {random_draw::PlanFor(2 * halfSide), halfSide, halfSide * halfSide,
+            2 * halfSide == random_draw::kMaxBound, halfSide > static_cast<std::uint64_t>(kCentre)};
 }
 
 // Each point as the block loop drew it.
@@ -37,7 +40,7 @@ struct TBlockValues {
     std::uint64_t y[kBlockPoints];
     // Bit i % 64 of word i / 64 is set when point i may hold a draw that Random rejects: its
     // values, and its share of the count, are then to be worked out again. Set for every point
-    // of a block drawn for a wide bound that holds such a draw anywhere.
+    // of a block drawn with whole draws that holds such a draw anywhere.
     std::uint64_t doubtful[kBlockPoints / 64];
 };
 
@@ -46,18 +49,19 @@ struct TBlockOutcome {
     bool onPicture;       // some point, as drawn, may lie on the picture
 };
 
-// Draws the block whose first draw mixes `counter` (random_draw::CounterOf): for a narrow
-// bound point i takes the draw i steps of gamma from there, for a wide one the draws 2i and
-// 2i + 1, as random_draw::PointAt does from a whole draw.
-using TDrawBlock = TBlockOutcome (*)(std::uint64_t counter, const TBlockShape& shape,
+// Draws the block whose first draw mixes `counter` (random_draw::CounterOf): point i takes the
+// draw i steps of gamma from there when the bound fits in a half, else the draws 2i and 2i + 1,
+// as random_draw::PointAt does from a whole draw.
+using TDrawBlock = TBlockOutcome (*)(std::uint64_t counter, const TBlockParams& params,
                                      TBlockValues& values);
 
-TBlockOutcome DrawBlockPlain(std::uint64_t counter, const TBlockShape& shape, TBlockValues& values);
-#if MCPI_X86_KERNELS
-TBlockOutcome DrawBlockAvx2(std::uint64_t counter, const TBlockShape& shape, TBlockValues& values);
-TBlockOutcome DrawBlockAvx512(std::uint64_t counter, const TBlockShape& shape,
+TBlockOutcome DrawBlockPlain(std::uint64_t counter, const TBlockParams& params,
+                             TBlockValues& values);
+// Built for x86-64 only; DrawBlockFor hands them out where they exist.
+TBlockOutcome DrawBlockAvx2(std::uint64_t counter, const TBlockParams& params,
+                            TBlockValues& values);
+TBlockOutcome DrawBlockAvx512(std::uint64_t counter, const TBlockParams& params,
                               TBlockValues& values);
-#endif
 
 // The copy of the block loop for `set`, which must be one that CanRun accepts.
 TDrawBlock DrawBlockFor(TInstructionSet set);

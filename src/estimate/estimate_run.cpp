@@ -1,3 +1,5 @@
+// The run as the click performs it, step by step, and its results; the one writer of the run
+// state.
 #include "estimate/estimate_run.h"
 
 #include "estimate/point_sampler.h"
@@ -9,6 +11,7 @@
 #include "platform/runtime/random.h"
 #include "platform/runtime/run_errors.h"
 #include "platform/runtime/str_to_int.h"
+#include "platform/wide_integer/uint128.h"
 
 #include <cstdint>
 
@@ -16,7 +19,7 @@ namespace {
 
 // numerator / count in extended precision. k = 0 whenever N <= 0, so the only invalid division
 // is 0 / 0, which is checked here rather than left to a floating-point trap.
-TExtendedValue Divide(unsigned __int128 numerator, std::int32_t count) {
+TExtendedValue Divide(TUint128 numerator, std::int32_t count) {
     if (count == 0)
         throw EInvalidOp("Invalid floating point operation");
     return ExtendedQuotient(numerator, count);
@@ -35,14 +38,19 @@ TRunResults PerformRun(std::string_view radiusText, std::string_view countText, 
     canvas.Rectangle(square.Left, square.Top, square.Right, square.Bottom);
     canvas.Ellipse(square.Left, square.Top, square.Right, square.Bottom);
     Randomize();
-    ThrowPoints(canvas);
+    const TThrowOutcome thrown = ThrowPoints(canvas, Radius, PointCount);
+    InsideCount = static_cast<std::int32_t>(thrown.inside); // at most PointCount, so it fits
+    if (thrown.last) {
+        PointX = static_cast<double>(thrown.last->x);
+        PointY = static_cast<double>(thrown.last->y);
+    }
     return ResultsOf(Radius, InsideCount, PointCount);
 }
 
 TRunResults ResultsOf(std::int32_t radius, std::int32_t inside, std::int32_t count) {
     // 4 r^2 k < 2^2 * 2^62 * 2^31: exact in 128 bits, and rounded only by the division.
-    const auto r = static_cast<unsigned __int128>(HalfSide(radius));
-    const auto k = static_cast<unsigned __int128>(inside);
+    const TUint128 r = static_cast<std::uint64_t>(HalfSide(radius));
+    const TUint128 k = static_cast<std::uint32_t>(inside);
     const TExtendedValue area = Divide(4 * r * r * k, count);
     const TExtendedValue pi = Divide(4 * k, count);
     return {FloatToStr(area), FloatToStr(pi)};

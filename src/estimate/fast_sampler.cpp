@@ -59,7 +59,8 @@ TFastThrow ThrowPointsFast(TDrawBlock drawBlock, unsigned threads, const TPointS
     TFastThrow thrown;
     if (count == 0)
         return thrown;
-    std::vector<TChunkTally> tallies(std::clamp<std::uint64_t>(threads, 1, ChunksOf(count)));
+    std::vector<TChunkTally> tallies(
+        static_cast<std::size_t>(std::clamp<std::uint64_t>(threads, 1, ChunksOf(count))));
     ThrowAllChunks(drawBlock, stream, count, tallies);
     for (const TChunkTally& tally : tallies) {
         thrown.outcome.inside += tally.inside;

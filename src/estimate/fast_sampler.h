@@ -3,6 +3,25 @@
 // over a few threads. The threads live only inside the call, which returns when the whole run
 // is done, so the run stays one step of the click as before. It reads and writes nothing but
 // its arguments and its result.
+//
+// The way a point goes, step by step, and the file of each step:
+//   plan    block_draw.h       BlockParamsFor(r), from random_draw.h's PlanFor(2r): whether a
+//                              coordinate takes a half or a whole draw, the rejection threshold,
+//                              whether points can leave the picture
+//   share   fast_sampler.cpp   the run cut into chunks of 8192 points (point_chunk.h), taken by
+//                              the threads one at a time; their tallies merged at the end
+//   stream  point_chunk.cpp    each block of 256 points starts at the counter of its first draw
+//                              (random_draw.h: FirstDrawOf, CounterOf)
+//   block   block_kernel.h     the instruction set's copy (block_draw.cpp picks it; *_lanes.h
+//                              are its registers) mixes the counters, maps the draws to 0 .. 2r-1
+//                              with 32-bit products and counts the points inside the circle
+//   doubt   block_kernel.h     RejectsXOrY (each point, exact) or MayRejectAny (the whole block)
+//                              flags the points that may hold a draw Random rejects
+//   settle  point_chunk.cpp    SettleDoubtful works those out again with random_draw's PointAt,
+//                              replacements from the side stream, and corrects the count
+//   mark    point_chunk.cpp    MarkPixels sets the block's pixels in the mask (pixel_hits.h),
+//                              until every pixel the square reaches is set
+//   paint   point_sampler.cpp  the merged mask painted once; the generator moved past the points
 #pragma once
 
 #include "estimate/block_draw.h"
@@ -22,7 +41,6 @@ struct TFastThrow {
 };
 
 // Throws points 0 .. count - 1 of the stream with `drawBlock` on `threads` threads, the calling
-// one included. The stream starts on a whole draw (TPointStream::firstDraw), where the blocks'
-// points fall into whole draws as well: the fast sampler has no way to start at a lone half.
+// one included. The stream starts on a whole draw, and every point takes whole draws.
 TFastThrow ThrowPointsFast(TDrawBlock drawBlock, unsigned threads,
                            const random_draw::TPointStream& stream, std::uint64_t count);

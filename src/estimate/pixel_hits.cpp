@@ -1,3 +1,4 @@
+// Merging two masks and painting one onto the picture.
 #include "estimate/pixel_hits.h"
 
 #include "platform/canvas/colors.h"

@@ -1,3 +1,4 @@
+// The run state's variables, all zero at program start (see run_state.h).
 #include "estimate/run_state.h"
 
 std::int32_t Radius = 0;

@@ -1,5 +1,5 @@
 // Each wider copy of the block loop against the plain one, block by block on the same input: the
-// same count, flags and values, for a table of block shapes, over blocks of a run's ordinary
+// same count, flags and values, for a table of radii, over blocks of a run's ordinary
 // draws and over blocks with a draw the loops must doubt, rejected or not, planted in each lane
 // of the first register and of the last, in x and in y. Whole runs show a block only through the
 // run's count and pixels, where a flag raised for nothing, or a doubt missed on a draw that
@@ -34,7 +34,7 @@ struct TDrawnBlock {
 
 TDrawnBlock DrawBlock(TDrawBlock drawBlock, std::uint64_t counter, std::uint64_t r) {
     TDrawnBlock block{};
-    block.outcome = drawBlock(counter, BlockShapeOf(r), block.values);
+    block.outcome = drawBlock(counter, BlockParamsFor(r), block.values);
     return block;
 }
 
@@ -64,7 +64,12 @@ void ExpectSameBlock(const TDrawnBlock& got, const TDrawnBlock& expected) {
 
 // The draws a point of a square of half side r takes.
 std::uint64_t DrawsPerPoint(std::uint64_t r) {
-    return random_draw::HalvesPerPoint(2 * r) / random_draw::kHalvesPerDraw;
+    return random_draw::PlanFor(2 * r).drawsPerPoint;
+}
+
+// The counter of the first draw of block `block` of a run from draw 0.
+std::uint64_t CounterOfBlock(std::uint64_t key, std::uint64_t r, std::uint64_t block) {
+    return random_draw::CounterOf(key, {block * DrawsPerPoint(r) * kBlockPoints});
 }
 
 // r and why it is in the table.
@@ -74,10 +79,10 @@ constexpr std::uint64_t kRadii[] = {
     100,        // the widest square on the picture: no picture check
     101,        // the narrowest that may leave it
     1600,       // about one point a block on the picture
-    1000000,    // hardly ever a point on the picture; narrow, threshold 2^32 mod 2 * 10^6
-    2099203,    // the first wide bound, 2^22 + 4102
-    1000000000, // wide, and a rejection for one half in 15 were it narrow
-    2147483647, // bound 2^32 - 2, narrow, the widest that can reject
+    1000000,    // hardly ever a point on the picture; halves, threshold 2^32 mod 2 * 10^6
+    2099203,    // the first bound of whole draws, 2^22 + 4102
+    1000000000, // whole draws; halves would be rejected one in 15
+    2147483647, // bound 2^32 - 2, halves, the widest that can reject
     2147483648, // bound 2^32: a half is the value
 };
 
@@ -110,13 +115,12 @@ TEST_P(BlockDrawTest, MatchesThePlainLoopOnARunsBlocks) {
     for (const std::uint64_t r : kRadii)
         for (std::uint64_t block = 0; block < 64; ++block) {
             SCOPED_TRACE("r " + std::to_string(r) + " block " + std::to_string(block));
-            ExpectSameAsPlain(random_draw::CounterOf(key, block * DrawsPerPoint(r) * kBlockPoints),
-                              r);
+            ExpectSameAsPlain(CounterOfBlock(key, r, block), r);
         }
 }
 
-// A half whose product with the bound has 2^31 for its low 32 bits, far above any narrow
-// threshold (2^22 at most).
+// A half whose product with the bound has 2^31 for its low 32 bits, far above any threshold of
+// halves (2^22 at most).
 std::uint64_t OrdinaryHalf(std::uint64_t bound) {
     return WithLowProduct(bound, std::uint64_t{1} << 31, 32);
 }
@@ -124,25 +128,25 @@ std::uint64_t OrdinaryHalf(std::uint64_t bound) {
 TEST_P(BlockDrawTest, DoubtsADrawInAnyLaneAsThePlainLoopDoes) {
     for (const std::uint64_t r : kRadii) {
         const std::uint64_t bound = 2 * r;
-        const bool narrow = random_draw::IsNarrow(bound);
+        const bool halves = random_draw::FitsInHalf(bound);
         for (const std::uint64_t planted : EdgeDrawsOf(bound))
             for (const std::uint64_t point : PlantedPoints())
                 for (const std::uint64_t y : {0u, 1u}) {
                     SCOPED_TRACE("r " + std::to_string(r) + " draw " + std::to_string(planted) +
                                  (y ? " as y" : " as x") + " of point " + std::to_string(point));
-                    // A narrow point is one draw, x its low half and y its high half, the other
-                    // half an ordinary one; a wide point is two, x and y. The block's draw k
-                    // mixes its counter plus k steps of gamma.
+                    // A point of halves is one draw, x its low half and y its high half, the
+                    // other half an ordinary one; a point of whole draws is two, x and y. The
+                    // block's draw k mixes its counter plus k steps of gamma.
                     const std::uint64_t other = OrdinaryHalf(bound);
-                    const std::uint64_t draw = !narrow ? planted
+                    const std::uint64_t draw = !halves ? planted
                                                : y     ? planted << 32 | other
                                                        : other << 32 | planted;
-                    const std::uint64_t k = DrawsPerPoint(r) * point + (narrow ? 0 : y);
+                    const std::uint64_t k = DrawsPerPoint(r) * point + (halves ? 0 : y);
                     const std::uint64_t counter = Unmix(draw) - k * random_draw::kGamma;
-                    // Of a narrow bound's edge halves the last, the threshold itself, is
-                    // accepted and needs no second look; every other planted draw does.
-                    // A power of two rejects nothing.
-                    const bool rejectable = !narrow || planted != EdgeDrawsOf(bound).back();
+                    // Of the edge halves the last, the threshold itself, is accepted and needs
+                    // no second look; every other planted draw does. A power of two rejects
+                    // nothing.
+                    const bool rejectable = !halves || planted != EdgeDrawsOf(bound).back();
                     if ((bound & (bound - 1)) != 0) {
                         ASSERT_EQ(Doubtful(DrawBlock(DrawBlockPlain, counter, r)), rejectable);
                     }
@@ -181,7 +185,7 @@ TEST_P(BlockDrawTest, AsksWhetherABlockMayBeOnThePictureUnsigned) {
         std::uint64_t counter;
         do {
             ASSERT_LT(block, 100000u);
-            counter = random_draw::CounterOf(key, block++ * DrawsPerPoint(r) * kBlockPoints);
+            counter = CounterOfBlock(key, r, block++);
         } while (!OffThePictureBeyond2To31InALane(DrawBlock(DrawBlockPlain, counter, r), r));
         ExpectSameAsPlain(counter, r);
     }

@@ -62,11 +62,13 @@ TReplay ReplayRun(std::int64_t r, std::int32_t n) {
     canvas->Rectangle(100 - q, 100 - q, 100 + q, 100 + q);
     canvas->Ellipse(100 - q, 100 - q, 100 + q, 100 + q);
     TReplay replay;
-    const random_draw::TPointStream stream{key, 0, static_cast<std::uint64_t>(q)};
+    const random_draw::TPointStream stream =
+        random_draw::PointStreamOf(key, {0}, static_cast<std::uint64_t>(q));
     for (std::int32_t j = 0; j < n; ++j) {
         const auto [x, y] = random_draw::PointAt(stream, static_cast<std::uint64_t>(j));
         canvas->Pixels(x + 100, y + 100) = clBlack;
-        const auto square = [](std::int64_t v) { return static_cast<unsigned __int128>(v * v); };
+        // Up to 2^62 each, so the sum of two fits 64 bits.
+        const auto square = [](std::int64_t v) { return static_cast<std::uint64_t>(v * v); };
         replay.inside += square(x) + square(y) <= square(q);
         replay.lastX = static_cast<double>(x);
         replay.lastY = static_cast<double>(y);
@@ -110,8 +112,8 @@ protected:
             EXPECT_EQ(PointY, replay.lastY);
         }
         const auto bound = static_cast<std::uint64_t>(2 * HalfSide(r));
-        EXPECT_EQ(CurrentRandomPosition().next,
-                  n > 0 ? random_draw::HalvesPerPoint(bound) * std::uint64_t(n) : 0);
+        EXPECT_EQ(CurrentRandomPosition().next.value,
+                  n > 0 ? random_draw::PlanFor(bound).halvesPerPoint * std::uint64_t(n) : 0);
         EXPECT_TRUE(PictureOf(*canvas) == replay.picture) << "r = " << r << ", N = " << n;
         return results;
     }

@@ -8,7 +8,6 @@
 #include "estimate/fast_sampler.h"
 #include "estimate/point_chunk.h"
 #include "estimate/point_sampler.h"
-#include "estimate/run_state.h"
 #include "estimate/square.h"
 #include "planted_draws.h"
 #include "platform/canvas/canvas.h"
@@ -30,11 +29,14 @@ namespace {
 
 using namespace planted_draws;
 
-using TSampler = std::function<TThrowOutcome(TCanvas&, std::int64_t r, std::int32_t count)>;
+using random_draw::TDrawIndex;
+using random_draw::THalfIndex;
+
+using TSampler = std::function<TThrowOutcome(TCanvas&, std::int64_t halfSide, std::int32_t count)>;
 
 struct TStart {
     std::uint32_t seed;
-    std::uint64_t skip; // draws to move past after seeding
+    std::uint64_t halves; // to move past after seeding
 };
 
 struct TOutcome {
@@ -49,7 +51,7 @@ TOutcome Throw(TStart start, std::int32_t radius, std::int32_t count, const TSam
     bool changed = false;
     canvas->OnChange = [&] { changed = true; };
     RandomizeWith(start.seed);
-    SkipRandom(start.skip);
+    SkipRandom(start.halves);
     const TThrowOutcome thrown = sampler(*canvas, HalfSide(radius), count);
     canvas->OnChange = nullptr;
     return {thrown, CurrentRandomPosition(), std::move(canvas), changed};
@@ -64,7 +66,7 @@ void ExpectSame(const TOutcome& fast, const TOutcome& reference, const std::stri
         EXPECT_EQ(fast.thrown.last->y, reference.thrown.last->y);
     }
     EXPECT_EQ(fast.after.key, reference.after.key);
-    EXPECT_EQ(fast.after.next, reference.after.next);
+    EXPECT_EQ(fast.after.next.value, reference.after.next.value);
     EXPECT_EQ(fast.changed, reference.changed);
     const std::span<const TColor> got = std::as_const(*fast.canvas).Bits();
     const std::span<const TColor> expected = std::as_const(*reference.canvas).Bits();
@@ -72,8 +74,8 @@ void ExpectSame(const TOutcome& fast, const TOutcome& reference, const std::stri
 }
 
 TSampler FastOn(TDrawBlock drawBlock, unsigned threads) {
-    return [=](TCanvas& canvas, std::int64_t r, std::int32_t count) {
-        return ThrowPointsFastOn(canvas, drawBlock, threads, r, count);
+    return [=](TCanvas& canvas, std::int64_t halfSide, std::int32_t count) {
+        return ThrowPointsFastOn(canvas, drawBlock, threads, halfSide, count);
     };
 }
 
@@ -82,24 +84,33 @@ void ExpectFastMatches(TDrawBlock drawBlock, TStart start, std::int32_t radius, 
     const TOutcome reference = Throw(start, radius, count, ThrowPointsOneByOne);
     for (const unsigned threads : threadCounts)
         ExpectSame(Throw(start, radius, count, FastOn(drawBlock, threads)), reference,
-                   "seed " + std::to_string(start.seed) + " skip " + std::to_string(start.skip) +
+                   "seed " + std::to_string(start.seed) + " skip " + std::to_string(start.halves) +
                        " r " + std::to_string(radius) + " N " + std::to_string(count) + " on " +
                        std::to_string(threads) + " threads");
 }
 
 constexpr auto kBlock = static_cast<std::int32_t>(kBlockPoints);
 constexpr auto kChunk = static_cast<std::int32_t>(kChunkPoints);
-// Bounds 2r on either side of the line between narrow and wide (random_draw::IsNarrow): every
-// bound up to 2^22 is narrow, and so on to 2^22 + 4100 (threshold 4), after which 2^22 + 4102
-// is the first even wide bound (threshold 2^22 + 2060); 2^32 - 2^22 has the widest threshold a
-// narrow bound may have, 2^22, and 2^32 - 2^22 - 2 is the largest wide bound; 2^32 - 2 and 2^32
-// are the widest bounds of all, and the corner (-2^31, -2^31) of 2^32 lies 2^63 from the centre.
-constexpr std::int32_t kLastNarrowBeforeWide = 2099202;
-constexpr std::int32_t kWidestThreshold = (1 << 30) - (1 << 21) + (1 << 30);
-constexpr std::int32_t kEdgeRadii[] = {kLastNarrowBeforeWide,
-                                       kLastNarrowBeforeWide + 1,
-                                       kWidestThreshold,
-                                       kWidestThreshold - 1,
+// Bounds 2r on either side of the line between a half and a whole draw (random_draw::FitsInHalf):
+// every bound up to 2^22 fits in a half, and so on to 2^22 + 4100 (threshold 4), after which
+// 2^22 + 4102 is the first even bound that does not (threshold 2^22 + 2060); 2^32 - 2^22 has
+// the widest threshold a half may have, 2^22, and 2^32 - 2^22 - 2 is the largest bound of whole
+// draws; 2^32 - 2 and 2^32 are the widest bounds of all, and the corner (-2^31, -2^31) of 2^32
+// lies 2^63 from the centre.
+constexpr std::int32_t LastRadiusOfHalvesBeforeWholeDraws() {
+    std::uint64_t r = random_draw::kEveryBoundFitsInHalfUpTo / 2;
+    while (random_draw::FitsInHalf(2 * (r + 1)))
+        ++r;
+    return static_cast<std::int32_t>(r);
+}
+constexpr std::int32_t kLastRadiusOfHalves = LastRadiusOfHalvesBeforeWholeDraws();
+static_assert(kLastRadiusOfHalves == (1 << 21) + 4100 / 2);
+constexpr auto kRadiusOfWidestThreshold =
+    static_cast<std::int32_t>((random_draw::kMaxBound - random_draw::kMostHalfThreshold) / 2);
+constexpr std::int32_t kEdgeRadii[] = {kLastRadiusOfHalves,
+                                       kLastRadiusOfHalves + 1,
+                                       kRadiusOfWidestThreshold,
+                                       kRadiusOfWidestThreshold - 1,
                                        std::numeric_limits<std::int32_t>::max(),
                                        std::numeric_limits<std::int32_t>::min()};
 constexpr std::int32_t kRadii[] = {-7, 0, 1, 2, 99, 100, 101, 150, 1000000, 1000000000};
@@ -129,8 +140,8 @@ TEST_P(FastSamplerTest, MatchesTheOneByOneLoopAcrossBlockAndChunkEdges) {
 
 TEST_P(FastSamplerTest, MatchesTheOneByOneLoopOverManyChunks) {
     // At r = 1600 about one point a block lands on the picture, often alone at its edge; at
-    // the widest narrow threshold one half in 2^10 is rejected, a point in 2^9.
-    for (const std::int32_t radius : {100, 1600, kWidestThreshold})
+    // the widest threshold of halves one half in 2^10 is rejected, a point in 2^9.
+    for (const std::int32_t radius : {100, 1600, kRadiusOfWidestThreshold})
         ExpectFastMatches(drawBlock(), {7, 0}, radius, 300000, {1, 5});
 }
 
@@ -142,8 +153,8 @@ TStart StartForDraw(std::uint32_t seed, std::uint64_t offset, std::uint64_t draw
         const std::uint64_t index = (Unmix(draw) - key) * InverseOf(random_draw::kGamma) - 1;
         const std::uint64_t first = index - offset;
         if (first < std::uint64_t{1} << 62) {
-            EXPECT_EQ(random_draw::Draw(key, index), draw);
-            return {seed, random_draw::kHalvesPerDraw * first};
+            EXPECT_EQ(random_draw::Draw(key, TDrawIndex{index}), draw);
+            return {seed, random_draw::LowHalfOf(TDrawIndex{first}).value};
         }
     }
 }
@@ -151,26 +162,28 @@ TStart StartForDraw(std::uint32_t seed, std::uint64_t offset, std::uint64_t draw
 // Where point `point` of a run takes its x and its y, as positions from the run's first half:
 // the generator's own rule, which no key changes.
 struct TPositions {
-    std::uint64_t x;
-    std::uint64_t y;
+    THalfIndex x;
+    THalfIndex y;
 };
 
 TPositions PositionsOf(std::uint64_t bound, std::uint64_t point) {
-    const std::uint64_t x = random_draw::HalfOfPoint({0, 0, bound / 2}, point);
-    return {x, random_draw::BoundedDraw(0, x, bound).next};
+    const random_draw::TPointStream stream = random_draw::PointStreamOf(0, {0}, bound / 2);
+    const THalfIndex x = random_draw::LowHalfOf(random_draw::FirstDrawOf(stream, point));
+    return {x, random_draw::BoundedDraw(0, x, stream.plan).next};
 }
 
-// For a narrow bound: the offset of the draw that gives the point both coordinates, and the
-// draw whose halves are x and y.
+// For a bound that fits in a half: the offset of the draw that gives the point both
+// coordinates, and the draw whose halves are x and y.
 struct TPlant {
     std::uint64_t offset; // from the run's first draw
     std::uint64_t draw;
 };
 
-TPlant NarrowPlant(std::uint64_t bound, std::uint64_t point, std::uint64_t x, std::uint64_t y) {
+TPlant PlantInHalves(std::uint64_t bound, std::uint64_t point, std::uint64_t x, std::uint64_t y) {
     const TPositions at = PositionsOf(bound, point);
-    EXPECT_EQ(at.x / random_draw::kHalvesPerDraw, at.y / random_draw::kHalvesPerDraw);
-    return {at.x / random_draw::kHalvesPerDraw, x << 32 * (at.x % 2) | y << 32 * (at.y % 2)};
+    EXPECT_TRUE(random_draw::DrawHolding(at.x) == random_draw::DrawHolding(at.y));
+    return {random_draw::DrawHolding(at.x).value,
+            x << 32 * !random_draw::IsLowHalf(at.x) | y << 32 * !random_draw::IsLowHalf(at.y)};
 }
 
 TEST_P(FastSamplerTest, DoubtfulDrawsAreSettledAsRandomSettlesThemAtEveryEdge) {
@@ -186,21 +199,22 @@ TEST_P(FastSamplerTest, DoubtfulDrawsAreSettledAsRandomSettlesThemAtEveryEdge) {
             TPlant plant;
         };
         std::vector<TPointPlant> plants;
-        if (random_draw::IsNarrow(bound)) {
+        if (random_draw::FitsInHalf(bound)) {
             // Both halves of the point's draw planted: the first rejected with the first
             // accepted, the last rejected with itself, and the first accepted with the first
             // rejected.
             const std::vector<std::uint64_t> halves = EdgeDrawsOf(bound);
             for (const std::uint64_t point : kEdgePoints)
                 for (std::size_t i = 0; i < halves.size(); ++i)
-                    plants.push_back({point, NarrowPlant(bound, point, halves[i],
-                                                         halves[halves.size() - 1 - i])});
+                    plants.push_back({point, PlantInHalves(bound, point, halves[i],
+                                                           halves[halves.size() - 1 - i])});
         } else {
             for (const std::uint64_t point : kEdgePoints) {
                 const TPositions at = PositionsOf(bound, point);
-                for (const std::uint64_t coordinate : {at.x, at.y})
+                for (const THalfIndex coordinate : {at.x, at.y})
                     for (const std::uint64_t draw : EdgeDrawsOf(bound))
-                        plants.push_back({point, {coordinate / random_draw::kHalvesPerDraw, draw}});
+                        plants.push_back(
+                            {point, {random_draw::DrawHolding(coordinate).value, draw}});
             }
         }
         for (const auto& [point, plant] : plants) {
@@ -226,11 +240,12 @@ TEST_P(FastSamplerTest, DrawsAReplacementThatAloneOfItsBlockReachesThePicture) {
     // the seed moves only the replacement's side stream.
     for (std::uint64_t point = kBlockPoints; point < 2 * kBlockPoints; ++point)
         for (std::uint32_t seed = 3;; ++seed) {
-            const TPlant plant = NarrowPlant(2 * kRadius, point, kRejectedX, kOnPictureY);
+            const TPlant plant = PlantInHalves(2 * kRadius, point, kRejectedX, kOnPictureY);
             const TStart start = StartForDraw(seed, plant.offset, plant.draw);
             seed = start.seed;
-            const random_draw::TPointStream stream{
-                random_draw::KeyOf(seed), start.skip / random_draw::kHalvesPerDraw, kRadius};
+            const random_draw::TPointStream stream = random_draw::PointStreamOf(
+                random_draw::KeyOf(seed), random_draw::DrawHolding(THalfIndex{start.halves}),
+                kRadius);
             if (!within(random_draw::PointAt(stream, point), kCentre))
                 continue;
             bool alone = true;
@@ -250,20 +265,14 @@ INSTANTIATE_TEST_SUITE_P(EveryBlockLoop, FastSamplerTest, testing::ValuesIn(Bloc
                              return info.param.name;
                          });
 
-TEST(ThrowPointsTest, KeepsWhatTheFastSamplerThrowsInTheRunState) {
+TEST(ThrowPointsTest, ThrowsTheRadiusAsTheOneByOneLoopThrowsItsMagnitude) {
     // 600000 points are enough to start a second thread.
     for (const auto& [radius, count] : {std::pair{-7, 1}, std::pair{150, 600000}}) {
         const TStart start{11, 0};
         const TOutcome reference = Throw(start, radius, count, ThrowPointsOneByOne);
-        Radius = radius;
-        PointCount = count;
-        InsideCount = 0;
-        const TOutcome run =
-            Throw(start, radius, count, [](TCanvas& canvas, std::int64_t, std::int32_t) {
-                ThrowPoints(canvas);
-                return TThrowOutcome{static_cast<std::uint64_t>(InsideCount),
-                                     random_draw::TLatticePoint{static_cast<std::int64_t>(PointX),
-                                                                static_cast<std::int64_t>(PointY)}};
+        const TOutcome run = Throw(
+            start, radius, count, [radius = radius](TCanvas& canvas, std::int64_t, std::int32_t n) {
+                return ThrowPoints(canvas, radius, n);
             });
         ExpectSame(run, reference, "r " + std::to_string(radius) + " N " + std::to_string(count));
     }

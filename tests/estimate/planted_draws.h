@@ -54,10 +54,10 @@ inline std::vector<std::uint64_t> EdgeDraws(std::uint64_t bound, std::uint64_t t
             WithLowProduct(bound, threshold, bits)};
 }
 
-// The edge draws of a whole draw for a wide bound (threshold 2^64 mod bound), or of a half for
-// a narrow one.
+// The edge draws of a half for a bound that fits in one, or else of a whole draw (threshold
+// 2^64 mod bound).
 inline std::vector<std::uint64_t> EdgeDrawsOf(std::uint64_t bound) {
-    if (random_draw::IsNarrow(bound))
+    if (random_draw::FitsInHalf(bound))
         return EdgeDraws(bound, random_draw::HalfThreshold(bound), 32);
     return EdgeDraws(bound, (0 - bound) % bound, 64);
 }

@@ -30,31 +30,42 @@ TSpan EllipseRowSpan(const TRect& box, std::int64_t y, int lo, int hi) {
         return kNone;
     const std::uint64_t w = Extent(box.Left, box.Right);
     const std::uint64_t h = Extent(box.Top, box.Bottom);
-    const TUint128 twiceRow = 2 * static_cast<TUint128>(Extent(box.Top, y)) + 1;
-    const TUint128 v = twiceRow > h ? twiceRow - h : h - twiceRow;
-    const TUint128 rest = static_cast<TUint128>(h) * h - v * v;
-    const TUint256 bound = WideProduct(static_cast<TUint128>(w) * w, rest);
-    const auto passes = [&](TUint128 t) { return WideProduct(t * h, t * h) <= bound; };
+    // |v| = |2 (y - Top) + 1 - h| < h, from the row's two distances to the box's edges.
+    const std::uint64_t above = Extent(box.Top, y), below = h - 1 - above;
+    const std::uint64_t v = above > below ? above - below : below - above;
+    const TUint128 rest = TUint128{h} * h - TUint128{v} * v;
+    const TUint256 bound = WideProduct(TUint128{w} * w, rest);
+    const auto passes = [&](std::uint64_t t) {
+        const TUint128 th = TUint128{t} * h;
+        return WideProduct(th, th) <= bound;
+    };
 
-    const TUint128 parity = (w & 1) ^ 1;
-    const TUint128 widest = w - 1;
+    const std::uint64_t parity = (w & 1) ^ 1;
+    const std::uint64_t widest = w - 1;
     // The t that pass are parity, parity + 2, ... up to the largest: search for it among at
     // most 2^63 steps, 64 comparisons a row.
     if (!passes(parity))
-        return kNone;     // a row at the very top or bottom of a thin, tall box can be empty
-    TUint128 passing = 0; // steps of 2 above parity known to pass
-    TUint128 failing = (widest - parity) / 2 + 1; // and the fewest known to fail, or one past all
+        return kNone; // a row at the very top or bottom of a thin, tall box can be empty
+    // Steps of 2 above parity: the most known to pass, and the fewest known to fail (or one past
+    // all).
+    std::uint64_t passing = 0;
+    std::uint64_t failing = (widest - parity) / 2 + 1;
     while (failing - passing > 1) {
-        const TUint128 middle = passing + (failing - passing) / 2;
+        const std::uint64_t middle = passing + (failing - passing) / 2;
         if (passes(parity + 2 * middle))
             passing = middle;
         else
             failing = middle;
     }
-    const TUint128 t = parity + 2 * passing;
+    const std::uint64_t t = parity + 2 * passing;
 
-    const __int128 left = box.Left + static_cast<__int128>((widest - t) / 2);
-    const __int128 right = box.Left + static_cast<__int128>((widest + t) / 2);
+    // The span's ends are Left + (widest - t) / 2 and Left + (widest + t) / 2, the second the
+    // first plus t since widest and t have the same parity. Both lie in the box, so each fits 64
+    // signed bits, and arithmetic modulo 2^64 reaches it exactly whatever the box's corners: the
+    // conversion back to signed gives the one value in range.
+    const auto left =
+        static_cast<std::int64_t>(static_cast<std::uint64_t>(box.Left) + (widest - t) / 2);
+    const auto right = static_cast<std::int64_t>(static_cast<std::uint64_t>(left) + t);
     if (right < lo || left > hi)
         return kNone;
     return {left < lo ? lo : static_cast<int>(left), right > hi ? hi : static_cast<int>(right)};

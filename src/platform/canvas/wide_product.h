@@ -2,10 +2,10 @@
 // a 256-bit value and the full product of two 128-bit factors.
 #pragma once
 
+#include "platform/wide_integer/uint128.h"
+
 #include <compare>
 #include <cstdint>
-
-using TUint128 = unsigned __int128;
 
 struct TUint256 {
     TUint128 High;

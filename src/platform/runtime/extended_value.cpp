@@ -6,8 +6,6 @@
 
 namespace {
 
-using TUint128 = unsigned __int128;
-
 int LeadingZeros(TUint128 x) {
     const auto high = static_cast<std::uint64_t>(x >> 64);
     return high != 0 ? std::countl_zero(high)
@@ -22,7 +20,7 @@ TExtendedValue ExtendedQuotient(TUint128 numerator, std::int32_t denominator) {
     if (numerator == 0)
         return {0, 0, negative};
     // |denominator| <= 2^31: -2^31 has no magnitude in 32 signed bits.
-    const auto divisor = static_cast<std::uint64_t>(negative ? -std::int64_t{denominator}
+    const auto divisor = static_cast<std::uint32_t>(negative ? -std::int64_t{denominator}
                                                              : std::int64_t{denominator});
 
     // numerator x 2^shift has its top bit at bit 127, so with 1 <= divisor <= 2^31 the integer
@@ -31,8 +29,8 @@ TExtendedValue ExtendedQuotient(TUint128 numerator, std::int32_t denominator) {
     // sticky part: whatever lies below the lowest bit of the quotient.
     const int shift = LeadingZeros(numerator);
     const TUint128 scaled = numerator << shift;
-    const TUint128 quotient = scaled / divisor;
-    const bool inexact = scaled % divisor != 0;
+    const auto [quotient, remainder] = DivideWithRemainder(scaled, divisor);
+    const bool inexact = remainder != 0;
 
     int dropped = 64 - LeadingZeros(quotient); // 33..64
     auto significand = static_cast<std::uint64_t>(quotient >> dropped);

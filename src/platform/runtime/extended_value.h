@@ -3,6 +3,8 @@
 // operation the run needs to make one, the quotient of two whole numbers rounded once.
 #pragma once
 
+#include "platform/wide_integer/uint128.h"
+
 #include <cstdint>
 
 // The binary exponents of the domain: those of the quotients ExtendedQuotient makes, from
@@ -24,4 +26,4 @@ struct TExtendedValue {
 // numerator / denominator, rounded once to the nearest value with a 64-bit significand, ties to
 // even: the division of the extended format, with the numerator taken exactly. Needs
 // denominator != 0. The sign is the denominator's, so 0 / -5 is a negative zero.
-TExtendedValue ExtendedQuotient(unsigned __int128 numerator, std::int32_t denominator);
+TExtendedValue ExtendedQuotient(TUint128 numerator, std::int32_t denominator);

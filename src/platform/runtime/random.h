@@ -1,8 +1,10 @@
 // The program's pseudo-random generator: seeded from the clock, and a counter of the 32-bit
-// halves of its draws used since. A call of Random takes one half when its bound is narrow and
-// the next whole draw (two halves, after skipping a lone one) when it is wide
-// (random_draw::IsNarrow); a rejected draw is replaced without moving the counter.
+// halves of its draws used since. A call of Random takes one half when its bound fits in one
+// and the next whole draw (two halves, after skipping a lone one) when it does not
+// (random_draw::PlanFor); a rejected draw is replaced without moving the counter.
 #pragma once
+
+#include "platform/runtime/random_draw.h"
 
 #include <cstdint>
 
@@ -18,10 +20,10 @@ std::uint64_t Random(std::uint64_t bound);
 // Where the generator stands: the key of the current seed and the position of the next half.
 struct TRandomPosition {
     std::uint64_t key;
-    std::uint64_t next;
+    random_draw::THalfIndex next;
 };
 
 TRandomPosition CurrentRandomPosition();
 
-// Moves past `count` halves that a sampler drew itself from CurrentRandomPosition().
-void SkipRandom(std::uint64_t count);
+// Moves past halves that a sampler drew itself from CurrentRandomPosition().
+void SkipRandom(std::uint64_t halves);

@@ -9,6 +9,8 @@
 // other takes a whole draw, so that a point of a small square costs one draw rather than two.
 #pragma once
 
+#include "platform/wide_integer/uint128.h"
+
 #include <cstdint>
 
 namespace random_draw {
@@ -38,26 +40,62 @@ constexpr std::uint64_t KeyOf(std::uint32_t seed) {
     return Mix64(seed);
 }
 
-// The counter that draw `index` mixes: steps of gamma from the key, the first one step past it.
-constexpr std::uint64_t CounterOf(std::uint64_t key, std::uint64_t index) {
-    return key + (index + 1) * kGamma;
-}
+// Positions in the stream, each in its own unit, so that a half is never passed where a draw is
+// meant: the index-th 32-bit half since seeding, and the index-th 64-bit draw, whose low half
+// is half 2 * index and whose high half is half 2 * index + 1. Counts of halves or draws, which
+// move a position, stay plain numbers.
+struct THalfIndex {
+    std::uint64_t value;
+    friend constexpr bool operator==(THalfIndex, THalfIndex) = default;
+};
 
-constexpr std::uint64_t Draw(std::uint64_t key, std::uint64_t index) {
-    return Mix64(CounterOf(key, index));
-}
+struct TDrawIndex {
+    std::uint64_t value;
+    friend constexpr bool operator==(TDrawIndex, TDrawIndex) = default;
+};
 
 inline constexpr std::uint64_t kHalvesPerDraw = 2;
 
-constexpr std::uint32_t Half(std::uint64_t key, std::uint64_t half) {
-    return static_cast<std::uint32_t>(Draw(key, half / kHalvesPerDraw) >> (32 * (half % 2)));
+constexpr THalfIndex operator+(THalfIndex at, std::uint64_t halves) {
+    return {at.value + halves};
+}
+
+constexpr TDrawIndex operator+(TDrawIndex at, std::uint64_t draws) {
+    return {at.value + draws};
+}
+
+constexpr TDrawIndex DrawHolding(THalfIndex half) {
+    return {half.value / kHalvesPerDraw};
+}
+
+constexpr THalfIndex LowHalfOf(TDrawIndex draw) {
+    return {draw.value * kHalvesPerDraw};
+}
+
+constexpr bool IsLowHalf(THalfIndex half) {
+    return half.value % kHalvesPerDraw == 0;
+}
+
+// The counter that a draw mixes: steps of gamma from the key, the first one step past it.
+constexpr std::uint64_t CounterOf(std::uint64_t key, TDrawIndex draw) {
+    return key + (draw.value + 1) * kGamma;
+}
+
+constexpr std::uint64_t Draw(std::uint64_t key, TDrawIndex draw) {
+    return Mix64(CounterOf(key, draw));
+}
+
+constexpr std::uint32_t Half(std::uint64_t key, THalfIndex half) {
+    return static_cast<std::uint32_t>(Draw(key, DrawHolding(half)) >>
+                                      (32 * (half.value % kHalvesPerDraw)));
 }
 
 // Replacement draws for a rejected draw come from a stream of their own, so that a rejection
-// never shifts the draws after it. `index` is the position of the rejected half, or of the
-// first half of a rejected whole draw.
-constexpr std::uint64_t SideDraw(std::uint64_t key, std::uint64_t index, std::uint64_t attempt) {
-    return Mix64(Mix64(CounterOf(key ^ kSideTag, index)) + (attempt + 1) * kGamma);
+// never shifts the draws after it. The side stream has a run of attempts for each half: `at` is
+// the rejected half, or the low half of a rejected whole draw.
+constexpr std::uint64_t SideDraw(std::uint64_t key, THalfIndex at, std::uint64_t attempt) {
+    const std::uint64_t counter = (key ^ kSideTag) + (at.value + 1) * kGamma;
+    return Mix64(Mix64(counter) + (attempt + 1) * kGamma);
 }
 
 struct TMapped {
@@ -69,7 +107,7 @@ struct TMapped {
 // [0, bound) once the draws whose low product half falls below 2^64 mod bound are rejected.
 // Needs 1 <= bound <= 2^32, so that a rejection has odds of at most 2^-32.
 constexpr TMapped MapToBound(std::uint64_t draw, std::uint64_t bound) {
-    const unsigned __int128 product = static_cast<unsigned __int128>(draw) * bound;
+    const TUint128 product = TUint128{draw} * bound;
     const auto low = static_cast<std::uint64_t>(product);
     const auto value = static_cast<std::uint64_t>(product >> 64);
     if (low < bound) {
@@ -81,76 +119,99 @@ constexpr TMapped MapToBound(std::uint64_t draw, std::uint64_t bound) {
 }
 
 // The same method on 32 bits: value = floor(half * bound / 2^32), rejected when the low 32
-// bits of the product fall below 2^32 mod bound, this threshold; 0 for bound 2^32.
+// bits of the product fall below 2^32 mod bound, this threshold; 0 for bound 2^32. Needs
+// 1 <= bound <= 2^32.
 constexpr std::uint32_t HalfThreshold(std::uint64_t bound) {
     return static_cast<std::uint32_t>(kMaxBound % bound);
 }
 
-// Needs 1 <= bound <= 2^32; exact at any of them, though its rejections grow common, up to
-// nearly one in two, as the bound nears 2^31 from above.
-constexpr TMapped MapHalfToBound(std::uint32_t half, std::uint64_t bound) {
-    const std::uint64_t product = std::uint64_t{half} * bound;
-    return {product >> 32, static_cast<std::uint32_t>(product) >= HalfThreshold(bound)};
+// A bound fits in a half when the 32-bit method rejects at most one half in 2^10, rarely enough
+// for a vectorised sampler to settle its rejections one by one: its threshold is at most 2^22.
+// Since 2^32 mod n < n, that is every bound up to 2^22 (kEveryBoundFitsInHalfUpTo), and above
+// that those at or just below 2^32 / k for a whole k, such as 2^32 - 2 and 2^32. Any other
+// bound, such as 2 * 10^9 (one half in 15 rejected), takes a whole draw instead, which 64-bit
+// Lemire rejects with odds of at most 2^-32. Bound 0 takes a half, whose value it ignores.
+inline constexpr std::uint32_t kMostHalfThreshold = std::uint32_t{1} << 22;
+inline constexpr std::uint64_t kEveryBoundFitsInHalfUpTo = kMostHalfThreshold;
+
+constexpr bool FitsInHalf(std::uint64_t bound) {
+    return bound == 0 || HalfThreshold(bound) <= kMostHalfThreshold;
 }
 
-// A bound is narrow when at most one half in 2^10 is rejected, rarely enough for a vectorised
-// sampler to settle its rejections one by one: every bound up to 2^22, and above that those at
-// or just below 2^32 / k for a whole k, such as 2^32 - 2 and 2^32. A wide bound, such as
-// 2 * 10^9 (one half in 15 rejected), takes a whole draw instead, which 64-bit Lemire rejects
-// with odds of at most 2^-32.
-inline constexpr std::uint32_t kNarrowThreshold = std::uint32_t{1} << 22;
+// What a bound implies for drawing, worked out here once: Random, the run's points and the fast
+// sampler's block loop all read it.
+struct TBoundPlan {
+    std::uint64_t bound;          // 0 .. 2^32
+    bool fitsInHalf;              // a value takes one half, else the next whole draw
+    std::uint32_t halfThreshold;  // for a value from a half, HalfThreshold(bound); 0 for bound 0
+    std::uint64_t halvesPerPoint; // x and y: a whole number of draws, 2 or 4 halves
+    std::uint64_t drawsPerPoint;  // the same in draws, 1 or 2
+};
 
-constexpr bool IsNarrow(std::uint64_t bound) {
-    return bound == 0 || HalfThreshold(bound) <= kNarrowThreshold;
+// Draws a point takes: x and y each a half, so one draw, or each a whole draw.
+constexpr std::uint64_t DrawsPerPoint(bool fitsInHalf) {
+    return fitsInHalf ? 1 : 2;
 }
 
-// A Random of `bound` from position `at`: its value, and the position of the next.
+constexpr TBoundPlan PlanFor(std::uint64_t bound) {
+    const bool fits = FitsInHalf(bound);
+    const std::uint64_t draws = DrawsPerPoint(fits);
+    return {bound, fits, bound == 0 ? 0 : HalfThreshold(bound), draws * kHalvesPerDraw, draws};
+}
+
+// The 32-bit method for a bound that fits in a half; bound 0 maps every half to 0.
+constexpr TMapped MapHalfToBound(std::uint32_t half, const TBoundPlan& plan) {
+    const std::uint64_t product = std::uint64_t{half} * plan.bound;
+    return {product >> 32, static_cast<std::uint32_t>(product) >= plan.halfThreshold};
+}
+
+// A Random of a bound from position `at`: its value, and the position of the next.
 struct TBounded {
     std::uint64_t value;
-    std::uint64_t next;
+    THalfIndex next;
 };
 
 // The first accepted replacement for the draw rejected at position `at`.
-constexpr std::uint64_t Replacement(std::uint64_t key, std::uint64_t at, std::uint64_t bound) {
+constexpr std::uint64_t Replacement(std::uint64_t key, THalfIndex at, std::uint64_t bound) {
     for (std::uint64_t attempt = 0;; ++attempt)
         if (const TMapped m = MapToBound(SideDraw(key, at, attempt), bound); m.accepted)
             return m.value;
 }
 
-// Exactly uniform on [0, bound), 0 for bound 0. A narrow bound takes the half at `at`; a wide
-// one takes the next whole draw, from `at` itself when it is even, else from the half after.
-constexpr TBounded BoundedDraw(std::uint64_t key, std::uint64_t at, std::uint64_t bound) {
-    if (bound == 0)
-        return {0, at + 1};
-    if (IsNarrow(bound)) {
-        const TMapped m = MapHalfToBound(Half(key, at), bound);
-        return {m.accepted ? m.value : Replacement(key, at, bound), at + 1};
+// Exactly uniform on [0, bound), 0 for bound 0. A bound that fits in a half takes the half at
+// `at`; any other takes the next whole draw, from `at` itself when it is a low half, else from
+// the half after.
+constexpr TBounded BoundedDraw(std::uint64_t key, THalfIndex at, const TBoundPlan& plan) {
+    if (plan.fitsInHalf) {
+        const TMapped m = MapHalfToBound(Half(key, at), plan);
+        return {m.accepted ? m.value : Replacement(key, at, plan.bound), at + 1};
     }
-    const std::uint64_t whole = at + at % kHalvesPerDraw;
-    const TMapped m = MapToBound(Draw(key, whole / kHalvesPerDraw), bound);
-    return {m.accepted ? m.value : Replacement(key, whole, bound), whole + kHalvesPerDraw};
+    const TDrawIndex whole = DrawHolding(at + (at.value % kHalvesPerDraw));
+    const TMapped m = MapToBound(Draw(key, whole), plan.bound);
+    return {m.accepted ? m.value : Replacement(key, LowHalfOf(whole), plan.bound),
+            LowHalfOf(whole + 1)};
 }
 
 // A run's points as the generator gives them: point j draws its x and then its y, each a
-// Random of the bound 2r, less r. The run starts on a whole draw, so a point of a narrow bound
-// takes one draw, x from its low half and y from its high half, and a point of a wide bound
-// takes two, x from the first and y from the second.
+// Random of the bound 2r, less r. The run starts on a whole draw, and a point takes a whole
+// number of draws: for a bound that fits in a half one, x from its low half and y from its high
+// half; for any other two, x from the first and y from the second. Made by PointStreamOf, so
+// that the plan is the half side's.
 struct TPointStream {
     std::uint64_t key;
-    std::uint64_t firstDraw; // the draw whose first half gives point 0 its x
-    std::uint64_t halfSide;  // r, 0 .. 2^31
+    TDrawIndex firstDraw;   // the draw whose low half gives point 0 its x
+    std::uint64_t halfSide; // r, 0 .. 2^31
+    TBoundPlan plan;        // of the bound 2r
 };
 
-inline constexpr std::uint64_t kNarrowHalvesPerPoint = 2;
-inline constexpr std::uint64_t kWideHalvesPerPoint = 2 * kHalvesPerDraw;
-
-constexpr std::uint64_t HalvesPerPoint(std::uint64_t bound) {
-    return IsNarrow(bound) ? kNarrowHalvesPerPoint : kWideHalvesPerPoint;
+constexpr TPointStream PointStreamOf(std::uint64_t key, TDrawIndex firstDraw,
+                                     std::uint64_t halfSide) {
+    return {key, firstDraw, halfSide, PlanFor(2 * halfSide)};
 }
 
-// The position that gives point j its x.
-constexpr std::uint64_t HalfOfPoint(const TPointStream& stream, std::uint64_t j) {
-    return kHalvesPerDraw * stream.firstDraw + HalvesPerPoint(2 * stream.halfSide) * j;
+// The draw that gives point `point` its x.
+constexpr TDrawIndex FirstDrawOf(const TPointStream& stream, std::uint64_t point) {
+    return stream.firstDraw + stream.plan.drawsPerPoint * point;
 }
 
 // A lattice point of the square of half side r: x and y in -r .. r - 1.
@@ -159,12 +220,12 @@ struct TLatticePoint {
     std::int64_t y;
 };
 
-constexpr TLatticePoint PointAt(const TPointStream& stream, std::uint64_t j) {
-    const std::uint64_t bound = 2 * stream.halfSide;
-    const auto r = static_cast<std::int64_t>(stream.halfSide);
-    const TBounded x = BoundedDraw(stream.key, HalfOfPoint(stream, j), bound);
-    const TBounded y = BoundedDraw(stream.key, x.next, bound);
-    return {static_cast<std::int64_t>(x.value) - r, static_cast<std::int64_t>(y.value) - r};
+constexpr TLatticePoint PointAt(const TPointStream& stream, std::uint64_t point) {
+    const auto halfSide = static_cast<std::int64_t>(stream.halfSide);
+    const TBounded x = BoundedDraw(stream.key, LowHalfOf(FirstDrawOf(stream, point)), stream.plan);
+    const TBounded y = BoundedDraw(stream.key, x.next, stream.plan);
+    return {static_cast<std::int64_t>(x.value) - halfSide,
+            static_cast<std::int64_t>(y.value) - halfSide};
 }
 
 } // namespace random_draw

@@ -7,5 +7,5 @@
 
 #include <cstdint>
 
-TBlockOutcome DrawBlockAvx512Emulated(std::uint64_t counter, const TBlockShape& shape,
+TBlockOutcome DrawBlockAvx512Emulated(std::uint64_t counter, const TBlockParams& params,
                                       TBlockValues& values);

@@ -72,6 +72,19 @@ inline simde__m512i SubEpi32(simde__m512i a, simde__m512i b) {
     return EachLane<std::uint32_t>(a, b, std::minus<>());
 }
 
+// The instructions multiply the low 32 bits of each 64-bit lane. SIMDe reads 32-bit element 2i
+// for them, which is that half only on a little-endian machine.
+inline simde__m512i MulEpu32(simde__m512i a, simde__m512i b) {
+    return EachLane<std::uint64_t>(
+        a, b, [](std::uint64_t x, std::uint64_t y) { return (x & 0xffffffff) * (y & 0xffffffff); });
+}
+
+inline simde__m512i MulEpi32(simde__m512i a, simde__m512i b) {
+    return EachLane<std::uint64_t>(a, b, [](std::uint64_t x, std::uint64_t y) {
+        return std::int64_t{static_cast<std::int32_t>(x)} * static_cast<std::int32_t>(y);
+    });
+}
+
 inline simde__mmask8 CmpGtEpu64Mask(simde__m512i a, simde__m512i b) {
     return MaskOf<simde__mmask8, std::uint64_t>(a, b, std::greater<>());
 }
@@ -97,6 +110,10 @@ typedef simde__mmask8 __mmask8;
 #define _mm512_mullo_epi64(a, b) avx512_emulated::MulLowEpi64(a, b)
 #undef _mm512_sub_epi32
 #define _mm512_sub_epi32(a, b) avx512_emulated::SubEpi32(a, b)
+#undef _mm512_mul_epu32
+#define _mm512_mul_epu32(a, b) avx512_emulated::MulEpu32(a, b)
+#undef _mm512_mul_epi32
+#define _mm512_mul_epi32(a, b) avx512_emulated::MulEpi32(a, b)
 #undef _mm512_cmpgt_epu64_mask
 #define _mm512_cmpgt_epu64_mask(a, b) avx512_emulated::CmpGtEpu64Mask(a, b)
 #undef _mm512_cmplt_epu64_mask

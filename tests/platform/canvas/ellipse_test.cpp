@@ -4,6 +4,7 @@
 // shape's properties, and huge boxes (up to the whole 64-bit plane) for exactness where they
 // cross the picture.
 #include "platform/canvas/canvas.h"
+#include "platform/wide_integer/uint128.h"
 
 #include "picture_check.h"
 
@@ -18,16 +19,14 @@
 
 namespace {
 
-using Uint128 = unsigned __int128;
-using Int128 = __int128;
-
 constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
 constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
 
 // Whether the centre of pixel (x, y) lies on or inside the ellipse inscribed in box, computed
 // per pixel: with W = g w, H = g h (g their gcd) and u, v the doubled offsets of the pixel's
-// centre from the box's, (u / W)^2 + (v / H)^2 <= 1 is u^2 h^2 + v^2 w^2 <= g^2 w^2 h^2. Every
-// product is checked, so a box whose reduced form outgrows 128 bits fails the test rather
+// centre from the box's, (u / W)^2 + (v / H)^2 <= 1 is u^2 h^2 + v^2 w^2 <= g^2 w^2 h^2. The
+// factors u h, v w and g w h = W h are products of two numbers below 2^64, and their squares
+// and the sum are checked, so a box whose reduced form outgrows 128 bits fails the test rather
 // than pass it wrongly.
 bool ReferenceInside(const TRect& corners, std::int64_t x, std::int64_t y) {
     const std::int64_t left = std::min(corners.Left, corners.Right);
@@ -36,22 +35,27 @@ bool ReferenceInside(const TRect& corners, std::int64_t x, std::int64_t y) {
     const std::int64_t bottom = std::max(corners.Top, corners.Bottom);
     if (x < left || x >= right || y < top || y >= bottom)
         return false;
-    const auto size = [](std::int64_t from, std::int64_t to) {
-        return static_cast<std::uint64_t>(static_cast<Int128>(to) - from);
+    // from <= p < to: both differences fit 64 bits, and so does their difference, 2 p + 1 - from
+    // - to, whose size is below to - from.
+    const auto distance = [](std::int64_t from, std::int64_t to) {
+        return static_cast<std::uint64_t>(to) - static_cast<std::uint64_t>(from);
     };
-    const auto offset = [](std::int64_t p, std::int64_t from, std::int64_t to) {
-        const Int128 u = 2 * static_cast<Int128>(p) + 1 - from - to;
-        return static_cast<Uint128>(u < 0 ? -u : u);
+    const auto offset = [&](std::int64_t p, std::int64_t from, std::int64_t to) {
+        const std::uint64_t before = distance(from, p), after = distance(p, to) - 1;
+        return before > after ? before - after : after - before;
     };
-    const std::uint64_t W = size(left, right), H = size(top, bottom), g = std::gcd(W, H);
-    const Uint128 w = W / g, h = H / g, u = offset(x, left, right), v = offset(y, top, bottom);
-    Uint128 uh = 0, vw = 0, lhs = 0, a = 0, b = 0, c = 0, rhs = 0;
-    const bool overflow = __builtin_mul_overflow(u, h, &uh) || __builtin_mul_overflow(uh, uh, &a) ||
-                          __builtin_mul_overflow(v, w, &vw) || __builtin_mul_overflow(vw, vw, &b) ||
-                          __builtin_add_overflow(a, b, &lhs) ||
-                          __builtin_mul_overflow(Uint128{g} * w, h, &c) ||
-                          __builtin_mul_overflow(c, c, &rhs);
-    if (overflow)
+    const std::uint64_t W = distance(left, right), H = distance(top, bottom), g = std::gcd(W, H);
+    const std::uint64_t w = W / g, h = H / g, u = offset(x, left, right),
+                        v = offset(y, top, bottom);
+    bool overflow = false;
+    const auto square = [&](TUint128 s) {
+        const auto low = static_cast<std::uint64_t>(s);
+        overflow = overflow || s >> 64 != 0;
+        return TUint128{low} * low;
+    };
+    const TUint128 a = square(TUint128{u} * h), b = square(TUint128{v} * w);
+    const TUint128 lhs = a + b, rhs = square(TUint128{W} * h);
+    if (overflow || lhs < a)
         ADD_FAILURE() << "the reference cannot state this box in 128 bits";
     return lhs <= rhs;
 }

@@ -9,6 +9,7 @@
 // precision), the tests say so and skip.
 #include "platform/runtime/decimal_expansion.h"
 #include "platform/runtime/extended_value.h"
+#include "platform/wide_integer/uint128.h"
 
 #include <gtest/gtest.h>
 
@@ -24,8 +25,6 @@
 
 namespace {
 
-using TUint128 = unsigned __int128;
-
 constexpr std::uint64_t kTopBit = std::uint64_t{1} << 63;
 constexpr std::uint64_t kAllOnes = ~std::uint64_t{0};
 constexpr std::int32_t kMostPoints = 2147483647;
@@ -33,19 +32,36 @@ constexpr std::int32_t kMostNegative = -2147483647 - 1;
 constexpr std::uint64_t kE17 = 100'000'000'000'000'000;
 constexpr std::uint32_t kSeed = 20261223;
 
-#if LDBL_MANT_DIG >= 64
-#define MCPI_LONG_DOUBLE_HOLDS_EXTENDED 1
-// Every value of the domain, 2^-94 up to (2^64 - 1) 2^65, lies in the normal range of such a type.
+// Every value of the domain, 2^-94 up to (2^64 - 1) 2^65, lies in the normal range of the type.
 static_assert(LDBL_MIN_EXP <= kMinExtendedExponent && LDBL_MAX_EXP >= kMaxExtendedExponent + 64);
 
-// Why the long double arithmetic here cannot be the reference, or empty when it can.
-std::string ArithmeticShortfall() {
+// What a test asks of long double: that it hold every extended value exactly, or that it be the
+// x87's own 80-bit format.
+enum class TReferenceNeed { HoldsExtended, X87Format };
+
+// Why long double here cannot be the reference a test needs, or empty when it can. The texts
+// are appended, not prefixed: GCC 12 takes a literal put before a string for an overlapping copy
+// (-Wrestrict) where long double is double, as on 32-bit Arm.
+std::string WhyNoReference(TReferenceNeed need) {
+    if (need == TReferenceNeed::X87Format && LDBL_MANT_DIG != 64)
+        return std::string("long double has ")
+            .append(std::to_string(LDBL_MANT_DIG))
+            .append(" significant bits here, not the 64 of the x87's extended format");
+    if (LDBL_MANT_DIG < 64)
+        return std::string("long double (")
+            .append(std::to_string(LDBL_MANT_DIG))
+            .append(" significant bits) cannot hold every extended value");
     volatile long double one = 1;
     if (one + std::numeric_limits<long double>::epsilon() == one)
         return "long double arithmetic rounds to fewer bits than the type holds (valgrind does "
                "x87 arithmetic in double precision)";
     return {};
 }
+
+// Skips the test, saying why, where long double cannot be its reference.
+#define MCPI_SKIP_WITHOUT_REFERENCE(need)                                                          \
+    if (const std::string why = WhyNoReference(need); !why.empty())                                \
+    GTEST_SKIP() << why
 
 // A random number of exactly `length` bits, 1 <= length <= 64. Drawn at lengths from LengthFrom,
 // short operands reach the code as often as long ones.
@@ -145,30 +161,18 @@ std::vector<TExtendedValue> HardCases() {
     values.push_back(ExtendedQuotient(4 * 62831, 406730));
     return values;
 }
-#endif
 
 TEST(ExpansionAgainstPrintf, HardCases) {
-#ifndef MCPI_LONG_DOUBLE_HOLDS_EXTENDED
-    GTEST_SKIP() << "long double (" << LDBL_MANT_DIG << " significant bits) cannot hold every "
-                 << "extended value";
-#else
-    if (const std::string shortfall = ArithmeticShortfall(); !shortfall.empty())
-        GTEST_SKIP() << shortfall;
+    MCPI_SKIP_WITHOUT_REFERENCE(TReferenceNeed::HoldsExtended);
     const std::vector<TExtendedValue> values = HardCases();
     for (const TExtendedValue& value : values) {
         ASSERT_TRUE(ExpandsAsPrinted(value));
     }
-#endif
 }
 
 // Random significands, of every length one in eight times, at every exponent of the domain.
 TEST(ExpansionAgainstPrintf, SeededValues) {
-#ifndef MCPI_LONG_DOUBLE_HOLDS_EXTENDED
-    GTEST_SKIP() << "long double (" << LDBL_MANT_DIG << " significant bits) cannot hold every "
-                 << "extended value";
-#else
-    if (const std::string shortfall = ArithmeticShortfall(); !shortfall.empty())
-        GTEST_SKIP() << shortfall;
+    MCPI_SKIP_WITHOUT_REFERENCE(TReferenceNeed::HoldsExtended);
     std::mt19937_64 bits(kSeed + 1);
     constexpr int kSeeded = 1 << 20;
     constexpr std::uint64_t kExponents = kMaxExtendedExponent - kMinExtendedExponent + 1;
@@ -178,7 +182,6 @@ TEST(ExpansionAgainstPrintf, SeededValues) {
         const int exponent = static_cast<int>(bits() % kExponents) + kMinExtendedExponent;
         ASSERT_TRUE(ExpandsAsPrinted({significand, exponent}));
     }
-#endif
 }
 
 // Every kind of numerator a run divides, where the x87 unit takes it exactly (64 significant
@@ -186,12 +189,7 @@ TEST(ExpansionAgainstPrintf, SeededValues) {
 // the denominator, over denominators of every length and both signs. The wider numerators are
 // left to the exact check of extended_value_test.
 TEST(QuotientAgainstX87, SeededAndHardCases) {
-#if LDBL_MANT_DIG != 64
-    GTEST_SKIP() << "long double has " << LDBL_MANT_DIG << " significant bits here, not the 64 of "
-                 << "the x87's extended format";
-#else
-    if (const std::string shortfall = ArithmeticShortfall(); !shortfall.empty())
-        GTEST_SKIP() << shortfall;
+    MCPI_SKIP_WITHOUT_REFERENCE(TReferenceNeed::X87Format);
     struct TDivision {
         TUint128 numerator;
         std::int32_t denominator;
@@ -210,8 +208,8 @@ TEST(QuotientAgainstX87, SeededAndHardCases) {
     std::mt19937_64 bits(kSeed + 2);
     constexpr std::size_t kSeeded = 1 << 20;
     const auto fitsTheX87 = [](TUint128 n) { // 64 significant bits or fewer
-        while (n != 0 && n % 2 == 0)
-            n /= 2;
+        while (n != 0 && (static_cast<std::uint64_t>(n) & 1) == 0)
+            n = n >> 1;
         return n >> 64 == 0;
     };
     while (divisions.size() < kSeeded) {
@@ -231,17 +229,22 @@ TEST(QuotientAgainstX87, SeededAndHardCases) {
             break;
         }
         case 2:
-            n = TUint128{OfLength(bits, LengthFrom(bits, 64))} << (bits() % 65);
+            n = TUint128{OfLength(bits, LengthFrom(bits, 64))} << static_cast<int>(bits() % 65);
             break;
         default:
-            n = (static_cast<TUint128>(magnitude) * k) << (bits() % 64);
+            n = (TUint128{static_cast<std::uint32_t>(magnitude)} * k)
+                << static_cast<int>(bits() % 64);
             break;
         }
         divisions.push_back({n, d});
     }
+    // Exact: n has 64 significant bits or fewer, so its two halves add up without rounding.
+    const auto longDoubleOf = [](TUint128 n) {
+        return std::ldexp(static_cast<long double>(static_cast<std::uint64_t>(n >> 64)), 64) +
+               static_cast<long double>(static_cast<std::uint64_t>(n));
+    };
     for (const auto& [n, d] : divisions) {
-        const TExtendedValue expected =
-            ExtendedOf(static_cast<long double>(n) / static_cast<long double>(d));
+        const TExtendedValue expected = ExtendedOf(longDoubleOf(n) / static_cast<long double>(d));
         const TExtendedValue quotient = ExtendedQuotient(n, d);
         ASSERT_TRUE(quotient.Significand == expected.Significand &&
                     (quotient.Significand == 0 || quotient.Exponent == expected.Exponent) &&
@@ -251,7 +254,6 @@ TEST(QuotientAgainstX87, SeededAndHardCases) {
             << expected.Significand << std::dec << ", 2^" << quotient.Exponent << " instead of 2^"
             << expected.Exponent;
     }
-#endif
 }
 
 } // namespace

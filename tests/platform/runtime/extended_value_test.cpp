@@ -2,6 +2,7 @@
 // decision, then many seeded quotients checked against the definition of rounding to nearest,
 // ties to even, by exact multiplication rather than by division.
 #include "platform/runtime/extended_value.h"
+#include "platform/wide_integer/uint128.h"
 
 #include <gtest/gtest.h>
 
@@ -12,8 +13,6 @@
 #include <string>
 
 namespace {
-
-using TUint128 = unsigned __int128;
 
 constexpr std::uint64_t kTopBit = std::uint64_t{1} << 63;
 constexpr TUint128 kTwo64 = TUint128{1} << 64;
@@ -118,7 +117,8 @@ testing::AssertionResult IsRoundedQuotient(TUint128 n, std::int32_t d, const TEx
                                   : testing::AssertionFailure() << "zero numerator, nonzero result";
     if ((q.Significand & kTopBit) == 0)
         return testing::AssertionFailure() << "not normalized";
-    const auto magnitude = static_cast<TUint128>(d < 0 ? -std::int64_t{d} : std::int64_t{d});
+    const TUint128 magnitude =
+        static_cast<std::uint64_t>(d < 0 ? -std::int64_t{d} : std::int64_t{d});
     const TUint128 m = q.Significand;
     const int scale = 2 - q.Exponent;
     const auto compare = [&](TUint128 units) {
@@ -127,7 +127,7 @@ testing::AssertionResult IsRoundedQuotient(TUint128 n, std::int32_t d, const TEx
     };
     const auto low = compare(4 * m - (m == kTopBit ? 1 : 2));
     const auto high = compare(4 * m + 2);
-    const bool even = m % 2 == 0;
+    const bool even = q.Significand % 2 == 0;
     if (low < 0 || (low == 0 && !even))
         return testing::AssertionFailure() << "below the rounding interval";
     if (high > 0 || (high == 0 && !even))
@@ -150,7 +150,7 @@ TEST(QuotientSeeded, MatchesTheDefinitionOfRounding) {
         const int length = static_cast<int>(bits() % 32) + 1;
         const TUint128 magnitude =
             length == 32 ? TUint128{1} << 31 : upTo(length) | TUint128{1} << (length - 1);
-        const auto positive = static_cast<std::int32_t>(magnitude);
+        const auto positive = static_cast<std::int32_t>(static_cast<std::uint64_t>(magnitude));
         const std::int32_t d = length == 32      ? kMostNegative
                                : bits() % 2 == 0 ? positive
                                                  : -positive;
@@ -163,13 +163,13 @@ TEST(QuotientSeeded, MatchesTheDefinitionOfRounding) {
         case 2: {
             // (2m + 1) |d| 2^j < 2^(65 + 31 + 32): the quotient (2m + 1) 2^j has 65 bits.
             const TUint128 tie = 2 * TUint128{bits() | kTopBit} + 1;
-            n = (tie * magnitude) << (bits() % 32);
+            n = (tie * magnitude) << static_cast<int>(bits() % 32);
             if (i % 4 == 2)
                 n = bits() % 2 == 0 ? n + 1 : n - 1;
             break;
         }
         default:
-            n = magnitude * (upTo(64) << (bits() % 32));
+            n = magnitude * (upTo(64) << static_cast<int>(bits() % 32));
             break;
         }
         ASSERT_TRUE(IsRoundedQuotient(n, d, ExtendedQuotient(n, d)))

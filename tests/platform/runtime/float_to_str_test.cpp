@@ -5,6 +5,7 @@
 
 #include "platform/runtime/extended_value.h"
 #include "platform/runtime/number_settings.h"
+#include "platform/wide_integer/uint128.h"
 
 #include <gtest/gtest.h>
 
@@ -13,8 +14,6 @@
 #include <string>
 
 namespace {
-
-using TUint128 = unsigned __int128;
 
 // Most rows are quotients, as a run makes them. Their one rounding to 64 bits moves a value by at
 // most 2^-63 of it, less than 1.1 units of its 19th significant digit (which is at least 10^-19
@@ -150,8 +149,8 @@ class RunText : public testing::TestWithParam<TRunCase> {};
 TEST_P(RunText, ShowsTheRunsResults) {
     const TRunCase& c = GetParam();
     const std::int64_t r = c.r;
-    const auto k = static_cast<TUint128>(c.k);
-    EXPECT_EQ(FloatToStr(Q(4 * static_cast<TUint128>(r * r) * k, c.n)), c.s);
+    const TUint128 k = static_cast<std::uint32_t>(c.k);
+    EXPECT_EQ(FloatToStr(Q(4 * TUint128{static_cast<std::uint64_t>(r * r)} * k, c.n)), c.s);
     EXPECT_EQ(FloatToStr(Q(4 * k, c.n)), c.pi);
 }
 

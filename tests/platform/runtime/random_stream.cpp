@@ -19,7 +19,7 @@ int main(int argc, char** argv) {
     std::array<unsigned char, 8 * 4096> buffer;
     for (std::uint64_t index = 0;;) {
         for (std::size_t at = 0; at < buffer.size(); at += 8, ++index) {
-            const std::uint64_t draw = random_draw::Draw(key, index);
+            const std::uint64_t draw = random_draw::Draw(key, {index});
             for (std::size_t byte = 0; byte < 8; ++byte)
                 buffer[at + byte] = static_cast<unsigned char>(draw >> (8 * byte));
         }

@@ -1,6 +1,6 @@
 // The generator's contract: draws in range, a pure function of (seed, position) with committed
-// known answers, one half taken for a narrow bound and a whole draw for a wide one, and
-// rejections that never shift the draws after them.
+// known answers, one half taken for a bound that fits in one and a whole draw for any other,
+// and rejections that never shift the draws after them.
 #include "platform/runtime/random.h"
 
 #include "platform/runtime/random_draw.h"
@@ -14,10 +14,13 @@
 namespace {
 
 using random_draw::Draw;
+using random_draw::FitsInHalf;
 using random_draw::Half;
-using random_draw::IsNarrow;
 using random_draw::MapHalfToBound;
 using random_draw::MapToBound;
+using random_draw::PlanFor;
+using random_draw::TDrawIndex;
+using random_draw::THalfIndex;
 
 constexpr std::uint32_t kSeed = 20240611;
 constexpr std::uint64_t kTwoTo32 = std::uint64_t{1} << 32;
@@ -25,33 +28,41 @@ constexpr std::uint64_t kTwoTo22 = std::uint64_t{1} << 22;
 
 TEST(RandomStream, DrawIsSplitMix64OutputAndItsHalvesGoLowFirst) {
     // Published SplitMix64 outputs for the state 0, which is the stream of key 0.
-    EXPECT_EQ(Draw(0, 0), 0xe220a8397b1dcdafu);
-    EXPECT_EQ(Draw(0, 1), 0x6e789e6aa1b965f4u);
-    EXPECT_EQ(Draw(0, 2), 0x06c45d188009454fu);
+    EXPECT_EQ(Draw(0, TDrawIndex{0}), 0xe220a8397b1dcdafu);
+    EXPECT_EQ(Draw(0, TDrawIndex{1}), 0x6e789e6aa1b965f4u);
+    EXPECT_EQ(Draw(0, TDrawIndex{2}), 0x06c45d188009454fu);
     const std::uint32_t halves[] = {0x7b1dcdaf, 0xe220a839, 0xa1b965f4, 0x6e789e6a};
     for (std::uint64_t h = 0; h < std::size(halves); ++h)
-        EXPECT_EQ(Half(0, h), halves[h]) << "half " << h;
+        EXPECT_EQ(Half(0, THalfIndex{h}), halves[h]) << "half " << h;
 }
 
-TEST(RandomStream, NarrowBoundsAreThoseWhoseHalvesAreRarelyRejected) {
+TEST(RandomStream, BoundsFitInAHalfWhenTheirHalvesAreRarelyRejected) {
     struct TCase {
         std::uint64_t bound;
-        bool narrow; // 2^32 mod bound <= 2^22
+        bool fits; // 2^32 mod bound <= 2^22
     };
     const TCase cases[] = {
         {0, true}, // takes a half, whose value it ignores
         {3, true}, // every bound up to 2^22
         {kTwoTo22, true},
         {kTwoTo22 + 4100, true},          // 2^32 mod it = 4
-        {kTwoTo22 + 4101, false},         // the first wide bound: 2^22 + 3082
+        {kTwoTo22 + 4101, false},         // the first that does not: 2^22 + 3082
         {2000000000, false},              // 294967296
-        {kTwoTo32 - kTwoTo22 - 1, false}, // the last wide bound: 2^22 + 1
+        {kTwoTo32 - kTwoTo22 - 1, false}, // the last that does not: 2^22 + 1
         {kTwoTo32 - kTwoTo22, true},      // 2^22
         {kTwoTo32 - 2, true},             // 2
         {kTwoTo32, true},                 // 0
     };
-    for (const auto& [bound, narrow] : cases)
-        EXPECT_EQ(IsNarrow(bound), narrow) << "bound " << bound;
+    for (const auto& [bound, fits] : cases) {
+        EXPECT_EQ(FitsInHalf(bound), fits) << "bound " << bound;
+        EXPECT_EQ(PlanFor(bound).halvesPerPoint, fits ? 2u : 4u) << "bound " << bound;
+    }
+}
+
+// What the block loop takes for granted: a bound of whole draws is wider than the picture.
+TEST(RandomStream, EveryBoundUpToTheMostThresholdFitsInAHalf) {
+    for (std::uint64_t bound = 1; bound <= random_draw::kEveryBoundFitsInHalfUpTo; ++bound)
+        ASSERT_TRUE(FitsInHalf(bound)) << "bound " << bound;
 }
 
 struct TKnownAnswers {
@@ -60,7 +71,8 @@ struct TKnownAnswers {
 };
 
 // Worked out independently of this code from the stream's definition, for kSeed: a half each
-// for the narrow bounds (2^32 gives the halves themselves), a whole draw each for 2 * 10^9.
+// for the bounds that fit in one (2^32 gives the halves themselves), a whole draw each for 2 *
+// 10^9.
 const TKnownAnswers kKnownAnswers[] = {
     {7, {1, 4, 3, 0, 5, 0, 6, 3}},
     {200, {34, 130, 93, 15, 144, 12, 172, 86}},
@@ -79,7 +91,7 @@ TEST(RandomStream, MatchesKnownAnswersForAFixedSeed) {
     }
 }
 
-TEST(RandomStream, TakesAHalfForANarrowBoundAndTheNextWholeDrawForAWideOne) {
+TEST(RandomStream, TakesAHalfForABoundThatFitsInOneAndTheNextWholeDrawForAnyOther) {
     struct TStep {
         std::uint64_t bound;
         std::uint64_t value;
@@ -101,7 +113,7 @@ TEST(RandomStream, TakesAHalfForANarrowBoundAndTheNextWholeDrawForAWideOne) {
     RandomizeWith(kSeed);
     for (const auto& [bound, value, next] : steps) {
         EXPECT_EQ(Random(bound), value) << "bound " << bound;
-        EXPECT_EQ(CurrentRandomPosition().next, next) << "bound " << bound;
+        EXPECT_EQ(CurrentRandomPosition().next.value, next) << "bound " << bound;
     }
 }
 
@@ -109,18 +121,18 @@ TEST(RandomStream, SkipMovesByHalves) {
     RandomizeWith(kSeed);
     SkipRandom(5);
     EXPECT_EQ(Random(200), kKnownAnswers[1].values[5]);
-    EXPECT_EQ(CurrentRandomPosition().next, 6u);
+    EXPECT_EQ(CurrentRandomPosition().next.value, 6u);
 
     RandomizeWith(kSeed);
     SkipRandom(3);
     EXPECT_EQ(Random(2000000000), kKnownAnswers[3].values[2]);
-    EXPECT_EQ(CurrentRandomPosition().next, 6u);
+    EXPECT_EQ(CurrentRandomPosition().next.value, 6u);
 }
 
 TEST(RandomStream, BoundZeroGivesZeroAndTakesAHalf) {
     RandomizeWith(kSeed);
     EXPECT_EQ(Random(0), 0u);
-    EXPECT_EQ(CurrentRandomPosition().next, 1u);
+    EXPECT_EQ(CurrentRandomPosition().next.value, 1u);
     EXPECT_EQ(Random(200), kKnownAnswers[1].values[1]);
 }
 
@@ -177,7 +189,7 @@ TEST(RandomMapping, RejectsExactlyTheLowProductsBelowTheThreshold) {
         EXPECT_EQ(mapped.accepted, accepted) << draw << " to bound " << bound;
     }
     for (const auto& [half, bound, value, accepted] : kMappedHalves) {
-        const auto mapped = MapHalfToBound(static_cast<std::uint32_t>(half), bound);
+        const auto mapped = MapHalfToBound(static_cast<std::uint32_t>(half), PlanFor(bound));
         EXPECT_EQ(mapped.value, value) << "half " << half << " to bound " << bound;
         EXPECT_EQ(mapped.accepted, accepted) << "half " << half << " to bound " << bound;
     }
@@ -185,10 +197,10 @@ TEST(RandomMapping, RejectsExactlyTheLowProductsBelowTheThreshold) {
 
 TEST(RandomMapping, RejectionDoesNotShiftLaterDraws) {
     // Found by searching kSeed's stream: the first position whose half, or whose whole draw,
-    // the bound rejects. 2^32 - 2^22 is the narrow bound with the most rejections, one in 2^10;
-    // 4290768906 a wide one with nearly the most, 2^64 mod it being 4290695158. Each
-    // replacement is the side stream's first draw for the rejected position, which a wide
-    // bound reaches from the half before as well.
+    // the bound rejects. Of the bounds that fit in a half, 2^32 - 2^22 has the most rejections,
+    // one in 2^10; of whole draws, 4290768906 has nearly the most, 2^64 mod it being
+    // 4290695158. Each replacement is the side stream's first draw for the rejected position,
+    // which a bound of whole draws reaches from the half before as well.
     struct TCase {
         std::uint64_t bound;
         std::uint64_t rejected; // position
@@ -205,14 +217,16 @@ TEST(RandomMapping, RejectionDoesNotShiftLaterDraws) {
     for (const auto& [bound, rejected, from, replacement, next, after] : cases) {
         SCOPED_TRACE(bound);
         const std::uint64_t key = random_draw::KeyOf(kSeed);
-        const bool accepted = IsNarrow(bound) ? MapHalfToBound(Half(key, rejected), bound).accepted
-                                              : MapToBound(Draw(key, rejected / 2), bound).accepted;
+        const THalfIndex at{rejected};
+        const bool accepted =
+            FitsInHalf(bound) ? MapHalfToBound(Half(key, at), PlanFor(bound)).accepted
+                              : MapToBound(Draw(key, random_draw::DrawHolding(at)), bound).accepted;
         ASSERT_FALSE(accepted);
         RandomizeWith(kSeed);
         SkipRandom(from);
         EXPECT_EQ(Random(bound), replacement);
         EXPECT_EQ(Random(bound), next);
-        EXPECT_EQ(CurrentRandomPosition().next, after);
+        EXPECT_EQ(CurrentRandomPosition().next.value, after);
     }
 }
 

@@ -25,9 +25,9 @@ constexpr std::uint64_t kMaxBuckets = 256;
 double ChiSquare(std::uint64_t bound, const std::function<std::uint64_t()>& next,
                  std::uint64_t& buckets) {
     buckets = std::min(bound, kMaxBuckets);
-    std::vector<std::uint64_t> counts(buckets);
-    for (int i = 0; i < kSamples; ++i)
-        ++counts[next() * buckets / bound]; // bound <= 2^32, buckets <= 2^8: no overflow
+    std::vector<std::uint64_t> counts(static_cast<std::size_t>(buckets));
+    for (int i = 0; i < kSamples; ++i) // bound <= 2^32, buckets <= 2^8: no overflow
+        ++counts[static_cast<std::size_t>(next() * buckets / bound)];
     double statistic = 0;
     for (std::uint64_t j = 0; j < buckets; ++j) {
         // Values v with floor(v * buckets / bound) == j: from ceil(j * bound / buckets) on.
@@ -35,7 +35,7 @@ double ChiSquare(std::uint64_t bound, const std::function<std::uint64_t()>& next
         const auto past = ((j + 1) * bound + buckets - 1) / buckets;
         const double expected =
             kSamples * static_cast<double>(past - first) / static_cast<double>(bound);
-        const double diff = static_cast<double>(counts[j]) - expected;
+        const double diff = static_cast<double>(counts[static_cast<std::size_t>(j)]) - expected;
         statistic += diff * diff / expected;
     }
     return statistic;
@@ -62,7 +62,8 @@ TEST(RandomUniformity, CheckRejectsModuloBias) {
     const auto key = random_draw::KeyOf(kSeed);
     std::uint64_t index = 0;
     EXPECT_FALSE(LooksUniform(kThreeQuartersOf2To32, [&] {
-        return static_cast<std::uint32_t>(random_draw::Draw(key, index++)) % kThreeQuartersOf2To32;
+        return static_cast<std::uint32_t>(random_draw::Draw(key, {index++})) %
+               kThreeQuartersOf2To32;
     }));
 }
 
@@ -71,9 +72,9 @@ TEST(RandomUniformity, DrawsAreUniformForEachBound) {
                                     7,
                                     200,
                                     4294901761,
-                                    4290772992, // the narrow bound with the most rejections
+                                    4290772992, // halves: the most rejections of any
                                     kThreeQuartersOf2To32,
-                                    4290768906, // a wide one with nearly the most
+                                    4290768906, // whole draws: nearly the most
                                     std::uint64_t{1} << 32};
     RandomizeWith(kSeed);
     for (const std::uint64_t bound : bounds)
@@ -87,14 +88,15 @@ TEST(RandomUniformity, CheckRejectsPointsDrawnFromOneHalf) {
     const auto key = random_draw::KeyOf(kSeed);
     std::uint64_t half = 0;
     EXPECT_FALSE(LooksUniform(kSide * kSide, [&] {
-        const std::uint64_t x = random_draw::Half(key, half++) * kSide >> 32;
+        const std::uint64_t x = random_draw::Half(key, {half++}) * kSide >> 32;
         return x * kSide + x; // y from x's half again
     }));
 }
 
 TEST(RandomUniformity, PointsAreUniformOverTheSquare) {
     constexpr std::int64_t r = kSide / 2;
-    const random_draw::TPointStream stream{random_draw::KeyOf(kSeed), 0, r};
+    const random_draw::TPointStream stream =
+        random_draw::PointStreamOf(random_draw::KeyOf(kSeed), {0}, r);
     std::uint64_t j = 0;
     EXPECT_TRUE(LooksUniform(kSide * kSide, [&] {
         const auto [x, y] = random_draw::PointAt(stream, j++);

@@ -8,6 +8,7 @@
 #include "tests/support/qtest_application.h"
 
 #include "estimate/run_state.h"
+#include "platform/runtime/extended_value.h"
 #include "platform/runtime/float_to_str.h"
 #include "ui/unit1.h"
 
@@ -213,8 +214,8 @@ void BadInputSweepTest::EveryPressEndsInResultsOrOneExactErrorBox() {
         if (r.Value && n.Value && *n.Value != 0) {
             QVERIFY2(boxes == 0, what);
             QVERIFY2(Radius == *r.Value && PointCount == *n.Value, what);
-            const auto k = static_cast<unsigned __int128>(InsideCount);
-            const auto rr = static_cast<unsigned __int128>(std::int64_t{*r.Value} * *r.Value);
+            const auto k = static_cast<TUint128>(InsideCount);
+            const auto rr = static_cast<TUint128>(std::int64_t{*r.Value} * *r.Value);
             const std::string s = FloatToStr(ExtendedQuotient(4 * rr * k, *n.Value));
             const std::string pi = FloatToStr(ExtendedQuotient(4 * k, *n.Value));
             QVERIFY2(Form1->Label1->Caption() == s, what);
