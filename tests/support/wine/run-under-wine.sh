@@ -59,7 +59,11 @@ session_running() {
 end_session() {
     quietly wineserver -k || true
     quietly wineserver -w
-    [[ -s $home/xvfb.pid ]] && kill "$(<"$home/xvfb.pid")" 2>/dev/null || true
+    # Only while that process is still an X server: once it has gone, its number may already
+    # belong to some other process.
+    local xvfb
+    [[ -s $home/xvfb.pid ]] && xvfb=$(<"$home/xvfb.pid") &&
+        [[ $(cat "/proc/$xvfb/comm" 2>/dev/null) == Xvfb ]] && kill "$xvfb" 2>/dev/null || true
     rm -f "$home/display" "$home/xvfb.pid"
 }
 
