@@ -37,9 +37,11 @@ quietly() {
 }
 
 make_prefix() {
+    # No display yet: nothing that making the prefix starts may open a window anywhere.
+    local DISPLAY=
     rm -rf "$WINEPREFIX"
     mkdir -p "$WINEPREFIX"
-    DISPLAY= quietly wineboot -i
+    quietly wineboot -i
     quietly wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f
     quietly wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d 1024x768 /f
     quietly wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f
@@ -68,7 +70,9 @@ end_session() {
 }
 
 start_session() {
-    end_session # what is left of a session whose display has gone
+    # What is left of a session whose display has gone, once no program runs in it any more.
+    flock -x "$users"
+    end_session
     # Xvfb writes the number of the display it found free once it is ready for clients.
     : >"$home/display-number"
     setsid Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$home/display-number" \
@@ -126,6 +130,11 @@ export DISPLAY
 flock -s "$users"
 flock -u "$lock"
 status=0
-wine "$@" {lock}>&- {users}>&- || status=$?
+# The program goes with this script when ctest stops it, at a time-out say, instead of living on
+# and holding ctest's output open.
+wine "$@" {lock}>&- {users}>&- &
+program=$!
+trap 'kill "$program" 2>/dev/null' HUP INT TERM
+wait "$program" || status=$?
 touch "$home/last-use"
 exit "$status"

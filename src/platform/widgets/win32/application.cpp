@@ -9,6 +9,7 @@
 #include <commctrl.h>
 #include <objbase.h>
 
+#include <cstdlib>
 #include <string>
 
 void TApplication::TNativeDeleter::operator()(TNative* native) const {
@@ -56,7 +57,8 @@ int TApplication::Run() {
     ShowWindow(main, SW_SHOWDEFAULT); // as the shortcut that started the program asks
     UpdateWindow(main);
     MSG message;
-    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+    BOOL got;
+    while ((got = GetMessageW(&message, nullptr, 0, 0)) > 0) {
         // Tab, Shift+Tab and Enter move between and press the controls, as in a dialog.
         HWND window = message.hwnd ? GetAncestor(message.hwnd, GA_ROOT) : nullptr;
         if (window && IsDialogMessageW(window, &message))
@@ -64,5 +66,6 @@ int TApplication::Run() {
         TranslateMessage(&message);
         DispatchMessageW(&message);
     }
-    return static_cast<int>(message.wParam);
+    // 0 is WM_QUIT, whose wParam is the exit status; -1 a loop that failed, with no message.
+    return got == 0 ? static_cast<int>(message.wParam) : EXIT_FAILURE;
 }

@@ -276,8 +276,11 @@ LRESULT TFormWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         Scroll(message == WM_HSCROLL ? SB_HORZ : SB_VERT, LOWORD(wParam));
         return 0;
     case WM_MOUSEWHEEL: {
-        // Three lines a notch, as the system's own setting is by default.
-        const int notches = GET_WHEEL_DELTA_WPARAM(wParam) / WHEEL_DELTA;
+        // Three lines a notch, as the system's own setting is by default. A fine wheel or a
+        // touchpad sends parts of a notch, which add up until they make one.
+        wheelDelta_ += GET_WHEEL_DELTA_WPARAM(wParam);
+        const int notches = wheelDelta_ / WHEEL_DELTA;
+        wheelDelta_ -= notches * WHEEL_DELTA;
         for (int i = 0; i < std::abs(notches) * 3; ++i)
             Scroll(SB_VERT, notches > 0 ? SB_LINEUP : SB_LINEDOWN);
         return 0;

@@ -82,4 +82,5 @@ private:
     HWND focus_ = nullptr;    // the control that had the focus when the window was deactivated
     POINT offset_{};          // how far the controls are scrolled up and to the left
     bool updatingBars_ = false;
+    int wheelDelta_ = 0; // what the wheel has turned short of a whole notch
 };
