@@ -72,6 +72,13 @@ end_session() {
 start_session() {
     # What is left of a session whose display has gone, once no program runs in it any more.
     flock -x "$users"
+    # On a loaded machine Xvfb or Wine's services now and then fail to come up at the first go.
+    try_to_start_session || try_to_start_session || exit 1
+    MCPI_WINE_END_WHEN_IDLE=1 setsid "${BASH_SOURCE[0]}" "$state" \
+        </dev/null >/dev/null 2>&1 {lock}>&- {users}>&- &
+}
+
+try_to_start_session() {
     end_session
     # Xvfb writes the number of the display it found free once it is ready for clients.
     : >"$home/display-number"
@@ -83,22 +90,20 @@ start_session() {
         sleep 0.05
     done
     local display
-    read -r display <"$home/display-number" || {
+    if ! read -r display <"$home/display-number"; then
         end_session
         echo "Xvfb did not start" >&2
-        exit 1
-    }
+        return 1
+    fi
     export DISPLAY=:$display
     # The wineserver stays until the session ends, with the services the first program starts.
     if ! quietly wineserver -p || ! quietly wine cmd /c exit; then
         end_session
         echo "Wine did not start in $WINEPREFIX" >&2
-        exit 1
+        return 1
     fi
     echo "$DISPLAY" >"$home/display"
     touch "$home/last-use"
-    MCPI_WINE_END_WHEN_IDLE=1 setsid "${BASH_SOURCE[0]}" "$state" \
-        </dev/null >/dev/null 2>&1 {lock}>&- {users}>&- &
 }
 
 # The session's end: once no program has run for the idle time and none runs now.
