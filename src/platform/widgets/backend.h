@@ -3,10 +3,14 @@
 // native.h includes this header; nothing above the backends does.
 //
 // A backend is a folder named as MCPI_WINDOW_BACKEND names it. Its CMakeLists.txt
-//  - adds its sources to mcpi_widgets and links its toolkit PRIVATE, so that no header above
-//    the folder sees the toolkit;
+//  - finds its toolkit for the whole build, adds its sources to mcpi_widgets and links the
+//    toolkit PRIVATE, so that no header above the folder sees the toolkit;
 //  - defines mcpi_add_program(<target> <sources>...), which makes the program's executable
-//    (or page) from main and the libraries, with whatever the platform needs beside them.
+//    (or page) from main and the libraries, with whatever the platform needs beside them;
+//  - names in the global property MCPI_BACKEND_FOLDERS the project's folders that build only
+//    beside it, if any.
+// Its test support, tests/support/<name>/form_user.{cpp,cmake}, plays the form's user for the
+// test of the main window's behaviour that every backend runs (tests/support/form_user.h).
 //
 // Required of every backend (the members marked "defined by the window backend" in the headers
 // below point here):
