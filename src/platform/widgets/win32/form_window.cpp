@@ -94,31 +94,49 @@ void TFormWindow::AddControl(HWND control, const TControlLayout& layout) {
 
 void TFormWindow::Lay(const TControl& control) {
     const TControlLayout& layout = control.Layout;
-    const RECT place = ScaledRect(layout.Left, layout.Top, layout.Width, layout.Height, dpi_);
+    RECT place = ScaledRect(layout.Left, layout.Top, layout.Width, layout.Height, dpi_);
+    // The font first and unpainted, then the place, then one paint of the whole: a label is
+    // sized to its text in that font, and a control that painted at its old size and was resized
+    // after would keep those pixels wherever the new size overlaps the old.
+    SendMessageW(control.Window, WM_SETFONT, reinterpret_cast<WPARAM>(FontFor(layout.Font)), FALSE);
+    if (layout.FitsText) {
+        const SIZE text = TextSize(control.Window, WindowText(control.Window));
+        place.right = place.left + text.cx;
+        place.bottom = place.top + text.cy;
+    }
     SetWindowPos(control.Window, nullptr, place.left - offset_.x, place.top - offset_.y,
                  Width(place), Height(place), SWP_NOZORDER | SWP_NOACTIVATE);
-    SendMessageW(control.Window, WM_SETFONT, reinterpret_cast<WPARAM>(FontFor(layout.Font)), TRUE);
-    if (layout.FitsText)
-        FitToText(control.Window); // which updates the scroll bars
-    else
-        UpdateScrollBars();
+    InvalidateRect(control.Window, nullptr, TRUE);
+    UpdateScrollBars();
 }
 
-void TFormWindow::FitToText(HWND control) {
-    const std::wstring text = WindowText(control);
+void TFormWindow::SetLabelText(HWND label, std::wstring_view text) {
+    // The system's static control paints a new text at once, centred in its old width; resized
+    // after that, it would keep those pixels and paint only what the new size adds. So the label
+    // takes its new size first, then the text without a paint, and is painted whole when the
+    // message loop runs again, with the picture that the same run changed.
+    const SIZE size = TextSize(label, text);
+    SetWindowPos(label, nullptr, 0, 0, size.cx, size.cy,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    SendMessageW(label, WM_SETREDRAW, FALSE, 0);
+    SetWindowTextW(label, std::wstring(text).c_str());
+    SendMessageW(label, WM_SETREDRAW, TRUE, 0);
+    InvalidateRect(label, nullptr, TRUE);
+    UpdateScrollBars();
+}
+
+SIZE TFormWindow::TextSize(HWND control, std::wstring_view text) const {
     HDC dc = GetDC(control);
     HGDIOBJ previous =
         SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(control, WM_GETFONT, 0, 0)));
     SIZE extent{};
-    GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &extent);
+    GetTextExtentPoint32W(dc, text.data(), static_cast<int>(text.size()), &extent);
     TEXTMETRICW metrics{};
     GetTextMetricsW(dc, &metrics);
     SelectObject(dc, previous);
     ReleaseDC(control, dc);
-    // One line of the font, as wide as the text; the top-left corner stays where it is.
-    SetWindowPos(control, nullptr, 0, 0, extent.cx, metrics.tmHeight,
-                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-    UpdateScrollBars();
+    // One line of the font, as wide as the text.
+    return {extent.cx, metrics.tmHeight};
 }
 
 void TFormWindow::UpdateScrollBars() {

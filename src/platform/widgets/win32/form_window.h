@@ -14,6 +14,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <vector>
 
@@ -44,8 +45,8 @@ public:
     // holds the chain with each control's labels right in front of it: Tab follows the order of
     // the windows, and a screen reader names an edit box by the text in front of it.
     void SetTabChain(const std::vector<HWND>& chain, const std::vector<HWND>& order);
-    // A label's text has changed: it takes the size of its new text.
-    void FitToText(HWND control);
+    // A label's new text, which it takes the size of, keeping its top-left corner.
+    void SetLabelText(HWND label, std::wstring_view text);
 
     int Dpi() const { return dpi_; }
 
@@ -66,6 +67,8 @@ private:
     HFONT FontFor(const TFontRequest& request);
     void FitOntoMonitor();
     void Lay(const TControl& control);
+    // One line of the text in the control's font.
+    SIZE TextSize(HWND control, std::wstring_view text) const;
     void DpiChanged(int dpi, const RECT& suggested);
     // The scroll bars for the controls' reach and the room the window gives them.
     void UpdateScrollBars();
