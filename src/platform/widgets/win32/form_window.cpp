@@ -14,6 +14,12 @@ namespace {
 // The program's icon, the first in its resources, which the shell shows for the file too.
 constexpr int kIconResource = 1;
 
+// The room an edit box leaves each side of its text, at 96 dpi. The system gives a TrueType face
+// margins as wide as its overhang, 7 pixels at the boxes' size, which leaves six digits of a
+// 97-pixel box a pixel short, so that the first scrolls out of view; a bitmap face gets none.
+// One pixel keeps the caret and the first digit off the border.
+constexpr int kEditMargin = 1;
+
 int Width(const RECT& box) {
     return box.right - box.left;
 }
@@ -99,6 +105,11 @@ void TFormWindow::Lay(const TControl& control) {
     // sized to its text in that font, and a control that painted at its old size and was resized
     // after would keep those pixels wherever the new size overlaps the old.
     SendMessageW(control.Window, WM_SETFONT, reinterpret_cast<WPARAM>(FontFor(layout.Font)), FALSE);
+    if (layout.EditBox) { // after the font, which sets the margins of its own
+        const int margin = Scaled(kEditMargin, dpi_);
+        SendMessageW(control.Window, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN,
+                     MAKELPARAM(margin, margin));
+    }
     if (layout.FitsText) {
         const SIZE text = TextSize(control.Window, WindowText(control.Window));
         place.right = place.left + text.cx;

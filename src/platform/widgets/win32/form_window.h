@@ -32,6 +32,7 @@ struct TControlLayout {
     int Left, Top, Width, Height; // in the client area, at 96 dpi
     TFontRequest Font;            // a zero height: the window's font
     bool FitsText = false;        // a label, sized to its text and growing from its left edge
+    bool EditBox = false;         // an edit box, whose text gets the room its margins leave
 };
 
 class TFormWindow : public TWindowBase {
