@@ -2,6 +2,7 @@
 #include "platform/widgets/win32/form_window.h"
 
 #include "platform/widgets/win32/dpi_scale.h"
+#include "platform/widgets/win32/key_message.h"
 #include "platform/widgets/win32/number_locale.h"
 #include "platform/widgets/win32/wide_text.h"
 
@@ -26,16 +27,6 @@ int Width(const RECT& box) {
 
 int Height(const RECT& box) {
     return box.bottom - box.top;
-}
-
-// Whether a mouse button is held as the message in hand was sent. A control that takes the
-// focus from a press stays where it is: scrolled, it would move from under the pointer before
-// the release, and a click on the part of it in view would press nothing.
-bool MouseButtonDown() {
-    for (int button : {VK_LBUTTON, VK_RBUTTON, VK_MBUTTON})
-        if (GetKeyState(button) < 0)
-            return true;
-    return false;
 }
 
 int ScrollPosition(HWND window, int bar) {
@@ -181,12 +172,8 @@ void TFormWindow::UpdateScrollBars() {
         setBar(SB_VERT, reach.cy + margin, client.bottom);
     }
     updatingBars_ = false;
-    // A larger window may leave less to scroll; a new size keeps the control with the focus in
-    // view, as the keyboard's user expects.
+    // A larger window may leave less to scroll.
     ScrollTo({ScrollPosition(Handle(), SB_HORZ), ScrollPosition(Handle(), SB_VERT)});
-    HWND focus = GetFocus();
-    if (focus && IsChild(Handle(), focus) && !MouseButtonDown())
-        EnsureVisible(focus);
 }
 
 void TFormWindow::Scroll(int bar, WORD request) {
@@ -294,7 +281,7 @@ LRESULT TFormWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         if (HIWORD(wParam) == BN_CLICKED && OnClick)
             OnClick(reinterpret_cast<HWND>(lParam));
         else if ((HIWORD(wParam) == BN_SETFOCUS || HIWORD(wParam) == EN_SETFOCUS) &&
-                 !MouseButtonDown())
+                 KeyMessageInHand())
             EnsureVisible(reinterpret_cast<HWND>(lParam));
         return 0;
     case WM_SIZE:
@@ -337,6 +324,11 @@ LRESULT TFormWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
                 focus_ = focus;
         } else if (!HIWORD(wParam) && focus_) { // not while minimised
             SetFocus(focus_);
+            // The focus the window opens with is where the user types first; coming back, the
+            // window keeps the view the user left it with.
+            if (!activated_)
+                EnsureVisible(focus_);
+            activated_ = true;
         }
         return 0;
     case WM_SETFOCUS:

@@ -5,7 +5,8 @@
 // the labels to their texts, keeps the Tab chain in its designed order and hands the keyboard
 // focus back to the control that had it when the window is activated again. Where the window is
 // smaller than its controls reach, scroll bars reach the rest, the mouse wheel scrolls, and a
-// control that the keyboard gives the focus is scrolled into view.
+// control is scrolled into view when the window opens with the focus on it, or the keyboard moves
+// the focus to it; never when a click does, which would move it from under the pointer.
 #pragma once
 
 #include "platform/widgets/win32/font_choice.h"
@@ -84,6 +85,7 @@ private:
     std::map<std::tuple<std::wstring, int, bool>, TFontHandle> fonts_;
     TFontRequest windowFont_; // the font of controls that ask for none, as WM_GETFONT gives it
     HWND focus_ = nullptr;    // the control that had the focus when the window was deactivated
+    bool activated_ = false;  // once: the first focus has been given
     POINT offset_{};          // how far the controls are scrolled up and to the left
     bool updatingBars_ = false;
     int wheelDelta_ = 0; // what the wheel has turned short of a whole notch
