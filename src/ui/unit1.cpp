@@ -4,6 +4,7 @@
 #include "estimate/estimate_run.h"
 #include "estimate/run_state.h"
 #include "platform/runtime/run_errors.h"
+#include "platform/widgets/application.h"
 #include "ui/form1_description.h"
 
 #include <cstdint>
@@ -42,8 +43,9 @@ TForm1::TForm1(TApplication& owner)
 }
 
 void TForm1::Button1Click() {
-    // A run error leaves this handler at once; TButton hands it to the application. The run
-    // first wipes the picture, and draws on it only once it has accepted both texts.
+    // A run error leaves this handler at once; TButton hands it through the form to the
+    // application. The run first wipes the picture, and draws on it only once it has accepted
+    // both texts.
     Image1->SetAccessibleDescription("Blank");
     TRunResults results;
     try {

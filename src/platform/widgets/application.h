@@ -3,6 +3,7 @@
 // errors that clicks end with.
 #pragma once
 
+#include "platform/widgets/error_sink.h"
 #include "platform/widgets/form.h"
 
 #include <exception>
@@ -10,7 +11,7 @@
 #include <string>
 #include <vector>
 
-class TApplication {
+class TApplication : public TErrorSink {
 public:
     // Defined by the window backend, in its native.h.
     struct TNative;
@@ -46,7 +47,7 @@ public:
     TForm* MainForm() const { return forms_.empty() ? nullptr : forms_.front().get(); }
 
     // Shows the error box for an error that ended a click.
-    void ShowException(const std::exception& error);
+    void ShowException(const std::exception& error) override;
 
     TNative& Native() const { return *native_; }
 
