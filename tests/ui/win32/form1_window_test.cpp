@@ -16,6 +16,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <tuple>
 
 namespace {
 
@@ -144,6 +145,37 @@ TEST(Form1Window, OpensWhereDesignedWithItsFrameAndBackground) {
         EXPECT_EQ(reinterpret_cast<HBRUSH>(GetClassLongPtrW(window, GCLP_HBRBACKGROUND)),
                   GetSysColorBrush(COLOR_BTNFACE));
         EXPECT_EQ(FontOf(window).lfHeight, -Scaled(Form1Description.Font.Height, ExpectedDpi()));
+    });
+}
+
+// The window that carries the taskbar's button and the Alt+Tab entry is the application's own,
+// with the program's icon in both sizes; the form, owned by it, gets none of its own.
+TEST(Form1Window, TheApplicationsWindowCarriesTheTaskbarButtonAndTheIcon) {
+    TForm1Session session;
+    session.Run([&] {
+        HWND application = GetWindow(session.Window(), GW_OWNER);
+        ASSERT_TRUE(application);
+        EXPECT_TRUE(IsWindowVisible(application));
+        EXPECT_EQ(User::Text(application), ToWide(session.Application().Title()));
+        EXPECT_FALSE(GetWindowLongPtrW(session.Window(), GWL_EXSTYLE) & WS_EX_APPWINDOW);
+        EXPECT_FALSE(GetWindowLongPtrW(application, GWL_EXSTYLE) & WS_EX_TOOLWINDOW);
+        for (auto [kind, width, height] :
+             {std::tuple{WPARAM{ICON_BIG}, SM_CXICON, SM_CYICON},
+              std::tuple{WPARAM{ICON_SMALL}, SM_CXSMICON, SM_CYSMICON}}) {
+            const auto icon =
+                reinterpret_cast<HICON>(SendMessageW(application, WM_GETICON, kind, 0));
+            ICONINFO info{};
+            ASSERT_TRUE(GetIconInfo(icon, &info)) << kind;
+            BITMAP image{};
+            GetObjectW(info.hbmColor, sizeof image, &image);
+            // In the size the system shows it at the screen's density.
+            EXPECT_EQ(image.bmWidth,
+                      GetSystemMetricsForDpi(width, static_cast<UINT>(ExpectedDpi())));
+            EXPECT_EQ(image.bmHeight,
+                      GetSystemMetricsForDpi(height, static_cast<UINT>(ExpectedDpi())));
+            DeleteObject(info.hbmColor);
+            DeleteObject(info.hbmMask);
+        }
     });
 }
 

@@ -12,9 +12,6 @@
 
 namespace {
 
-// The program's icon, the first in its resources, which the shell shows for the file too.
-constexpr int kIconResource = 1;
-
 // The room an edit box leaves each side of its text, at 96 dpi. The system gives a TrueType face
 // margins as wide as its overhang, 7 pixels at the boxes' size, which leaves six digits of a
 // 97-pixel box a pixel short, so that the first scrolls out of view; a bitmap face gets none.
@@ -42,14 +39,14 @@ int ScrollPosition(HWND window, int bar) {
 TFormWindow::TFormWindow(const TFormDesign& design)
     : texts_(design.Texts)
     , windowFont_(design.Font) {
-    HICON icon = LoadIconW(ProgramInstance(), MAKEINTRESOURCEW(kIconResource));
+    HICON icon = LoadIconW(ProgramInstance(), MAKEINTRESOURCEW(kProgramIcon));
     Create(
         {.Name = design.ClassName.c_str(),
          .Background = GetSysColorBrush(COLOR_BTNFACE),
          .Icon = icon},
         0, design.Style | WS_CLIPCHILDREN, design.Caption.c_str(),
         {design.Left, design.Top, design.Left + design.OuterWidth, design.Top + design.OuterHeight},
-        nullptr);
+        design.Owner);
     // Only the window knows the monitor it is on, and so its density.
     dpi_ = WindowDpi(Handle());
     const RECT place =
@@ -344,6 +341,14 @@ LRESULT TFormWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_DPICHANGED:
         DpiChanged(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
         return 0;
+    case WM_SYSCOMMAND:
+        // The program goes down to its taskbar button, and the form with it.
+        if ((wParam & 0xfff0) == SC_MINIMIZE)
+            if (HWND owner = GetWindow(Handle(), GW_OWNER)) {
+                SendMessageW(owner, WM_SYSCOMMAND, SC_MINIMIZE, lParam);
+                return 0;
+            }
+        break;
     case WM_CLOSE:
         // The window stays until its owner frees it, after the loop.
         if (OnClose)

@@ -1,4 +1,5 @@
-// TFormWindow: the top-level window of a form and the layout of the child windows on it. It opens
+// TFormWindow: the top-level window of a form and the layout of the child windows on it. Its owner
+// carries the program's taskbar button, and minimising the form minimises the owner. It opens
 // at its designed place and outer size, both scaled to the density of the monitor it opens on,
 // and moved onto that monitor's work area, and cut to it, where they do not fit. It gives each
 // control its designed place and font at that density, again whenever the density changes, sizes
@@ -27,6 +28,7 @@ struct TFormDesign {
     TFontRequest Font;
     // Every text the form shows at first, which its fonts must have the glyphs of.
     std::wstring Texts;
+    HWND Owner = nullptr; // the window that carries the program's taskbar button, if any
 };
 
 struct TControlLayout {
