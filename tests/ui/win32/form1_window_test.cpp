@@ -274,6 +274,52 @@ TEST(Form1Window, ANumberOfSixDigitsTypedIntoNShowsWhole) {
     });
 }
 
+// A window too low for its controls scrolls them by the wheel, three lines a notch with parts of a
+// notch adding up, and by its bar to either end, moving the controls on the screen as far.
+TEST(Form1Window, TheWheelAndTheBarScrollTheControlsOfALowWindow) {
+    TForm1Session session;
+    session.Run([&] {
+        HWND window = session.Window();
+        HWND button = NativeWindow(*Form1->Button1);
+        const int dpi = ExpectedDpi();
+        RECT frame;
+        GetWindowRect(window, &frame);
+        SetWindowPos(window, nullptr, 0, 0, frame.right - frame.left, Scaled(300, dpi),
+                     SWP_NOMOVE | SWP_NOZORDER);
+        const auto top = [&] {
+            RECT place;
+            GetWindowRect(button, &place);
+            return place.top;
+        };
+        const LONG unscrolled = top();
+        const int notch = 3 * Scaled(16, dpi);
+        // The wheel's turn is the high word, negative towards the user.
+        const auto turn = [&](int delta) {
+            SendMessageW(window, WM_MOUSEWHEEL, WPARAM{static_cast<WORD>(delta)} << 16, 0);
+        };
+
+        turn(-WHEEL_DELTA);
+        EXPECT_EQ(GetScrollPos(window, SB_VERT), notch);
+        EXPECT_EQ(top(), unscrolled - notch);
+        for (int half = 0; half < 2; ++half)
+            turn(-WHEEL_DELTA / 2);
+        EXPECT_EQ(top(), unscrolled - 2 * notch);
+        turn(WHEEL_DELTA);
+        EXPECT_EQ(top(), unscrolled - notch);
+
+        // At the bottom the button shows whole, with the designed margin below it.
+        SendMessageW(window, WM_VSCROLL, SB_BOTTOM, 0);
+        RECT place, client;
+        GetWindowRect(button, &place);
+        MapWindowPoints(HWND_DESKTOP, window, reinterpret_cast<POINT*>(&place), 2);
+        GetClientRect(window, &client);
+        EXPECT_EQ(client.bottom - place.bottom, Scaled(24, dpi));
+        SendMessageW(window, WM_VSCROLL, SB_TOP, 0);
+        EXPECT_EQ(GetScrollPos(window, SB_VERT), 0);
+        EXPECT_EQ(top(), unscrolled);
+    });
+}
+
 TEST(Form1Window, MovedToADenserMonitorItLaysItselfOutAgain) {
     TForm1Session session;
     session.Run([&] {
