@@ -11,6 +11,7 @@
 #pragma once
 
 #include "platform/widgets/win32/font_choice.h"
+#include "platform/widgets/win32/scroll_bars.h"
 #include "platform/widgets/win32/window_base.h"
 
 #include <functional>
@@ -74,11 +75,6 @@ private:
     // One line of the text in the control's font.
     SIZE TextSize(HWND control, std::wstring_view text) const;
     void DpiChanged(int dpi, const RECT& suggested);
-    // The scroll bars for the controls' reach and the room the window gives them.
-    void UpdateScrollBars();
-    void Scroll(int bar, WORD request);
-    void ScrollTo(POINT offset);
-    void EnsureVisible(HWND control);
 
     std::wstring texts_;
     int dpi_ = 96;
@@ -88,7 +84,5 @@ private:
     TFontRequest windowFont_; // the font of controls that ask for none, as WM_GETFONT gives it
     HWND focus_ = nullptr;    // the control that had the focus when the window was deactivated
     bool activated_ = false;  // once: the first focus has been given
-    POINT offset_{};          // how far the controls are scrolled up and to the left
-    bool updatingBars_ = false;
-    int wheelDelta_ = 0; // what the wheel has turned short of a whole notch
+    TScrollBars scrollBars_{*this};
 };
