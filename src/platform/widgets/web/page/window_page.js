@@ -82,6 +82,17 @@
       .addEventListener('change', fitPictures, { once: true });
   }
 
+  // --- Where the windows go: centred, on whole CSS pixels, so that at a whole device pixel
+  // ratio the picture's pixels fall on device pixels rather than between them.
+
+  function centreWindows() {
+    const desktop = document.getElementById('desktop');
+    const room = desktop.clientWidth - parseFloat(getComputedStyle(desktop).paddingLeft) * 2;
+    for (const frame of windows.values()) {
+      frame.style.marginLeft = `${Math.max(0, Math.floor((room - frame.offsetWidth) / 2))}px`;
+    }
+  }
+
   // --- Making the windows and controls.
 
   function applyFont(element, font) {
@@ -235,6 +246,7 @@
     status.textContent = '';
     status.hidden = true;
     frame.hidden = false;
+    centreWindows();
     frame.firstFocus?.focus();
   }
 
@@ -312,4 +324,5 @@
   sendNumberSettings();
   window.addEventListener('languagechange', sendNumberSettings);
   fitPictures();
+  window.addEventListener('resize', centreWindows);
 })();
