@@ -6,8 +6,9 @@ import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 
 import {
-  control, formDescription, kPageDir, kPageName, openPage, press, shown, startBrowser,
+  control, formDescription, kPageDir, kPageName, kThreaded, openPage, press, shown, startBrowser,
 } from './support/page_session.mjs';
+import { kIsolationHeaders } from '../../../scripts/web/static_server.mjs';
 
 let session;
 before(async () => { session = await startBrowser(); });
@@ -111,7 +112,11 @@ test('the window: its caption, client area, background and font, and the tab tit
 test('the title comes from the page\'s file name, by the desktop\'s rule', async () => {
   const page = await openPage(session);
   await page.context().route('**/Monte-Carlo.Demo.html', (route) =>
-    route.fulfill({ path: `${kPageDir}/${kPageName}` }));
+    route.fulfill({
+      path: `${kPageDir}/${kPageName}`,
+      headers: kThreaded ? kIsolationHeaders : {},
+      contentType: 'text/html; charset=utf-8',
+    }));
   await page.goto(page.url().replace(kPageName, 'Monte-Carlo.Demo.html'));
   await page.waitForSelector('.window:not([hidden])');
   assert.equal(await page.title(), 'Monte-carlo');
