@@ -24,3 +24,10 @@ endif()
 # Each test program lists its tests when ctest starts, not when it is built: the build runs no
 # program of its own, which a cross build could run only under the emulator.
 set(CMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_MODE PRE_TEST)
+
+# mcpi_discover_tests(<target> [<option of gtest_discover_tests>...]) lists a test program's tests
+# with a minute's time-out, not CMake's 5 s: under Wine the listing may wait for the session to
+# come up on a loaded machine, and a listing cut off takes with it the session it was starting.
+function(mcpi_discover_tests target)
+    gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 ${ARGN})
+endfunction()

@@ -5,7 +5,9 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 
 mapfile -t wanted < <(sed -e 's/#.*//' -e '/^[[:space:]]*$/d' "$here/packages.txt")
 missing=()
-for pkg in "${wanted[@]}"; do
+for line in "${wanted[@]}"; do
+    read -r pkg command _ <<<"$line"
+    [[ -n ${command:-} ]] && command -v "$command" >/dev/null && continue
     status=$(dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null || true)
     [[ $status == "install ok installed" ]] || missing+=("$pkg")
 done

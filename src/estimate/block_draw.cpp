@@ -1,5 +1,5 @@
 // The choice of the block loop's copy for an instruction set; the wider copies exist only in an
-// x86-64 build (MCPI_X86_KERNELS).
+// x86-64 build (MCPI_X86_KERNELS) or a WebAssembly build with SIMD128 (MCPI_SIMD128_KERNEL).
 #include "estimate/block_draw.h"
 
 TDrawBlock DrawBlockFor(TInstructionSet set) {
@@ -9,6 +9,10 @@ TDrawBlock DrawBlockFor(TInstructionSet set) {
         return DrawBlockAvx512;
     case TInstructionSet::Avx2:
         return DrawBlockAvx2;
+#endif
+#if MCPI_SIMD128_KERNEL
+    case TInstructionSet::Simd128:
+        return DrawBlockSimd128;
 #endif
     default:
         return DrawBlockPlain;

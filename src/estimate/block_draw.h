@@ -62,6 +62,9 @@ TBlockOutcome DrawBlockAvx2(std::uint64_t counter, const TBlockParams& params,
                             TBlockValues& values);
 TBlockOutcome DrawBlockAvx512(std::uint64_t counter, const TBlockParams& params,
                               TBlockValues& values);
+// Built for WebAssembly with SIMD128 only.
+TBlockOutcome DrawBlockSimd128(std::uint64_t counter, const TBlockParams& params,
+                               TBlockValues& values);
 
 // The copy of the block loop for `set`, which must be one that CanRun accepts.
 TDrawBlock DrawBlockFor(TInstructionSet set);

@@ -2,13 +2,13 @@
 // are then merged.
 #include "estimate/fast_sampler.h"
 
+#include "estimate/joining_thread.h"
 #include "estimate/point_chunk.h"
 
 #include <algorithm>
 #include <atomic>
 #include <functional>
 #include <system_error>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -36,7 +36,7 @@ void ThrowAllChunks(TDrawBlock drawBlock, const TPointStream& stream, std::uint6
             ThrowChunk(drawBlock, stream, first, std::min(kChunkPoints, points - first), tally);
         }
     };
-    std::vector<std::jthread> helpers;
+    std::vector<TJoiningThread> helpers;
     helpers.reserve(tallies.size() - 1);
     try {
         for (std::size_t t = 1; t < tallies.size(); ++t)

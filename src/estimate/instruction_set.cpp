@@ -1,5 +1,6 @@
 // What the processor can run, asked of the compiler's run-time CPU check; the wider sets exist
-// only in an x86-64 build (MCPI_X86_KERNELS).
+// only in an x86-64 build (MCPI_X86_KERNELS), and SIMD128 only in a WebAssembly build compiled
+// for it (MCPI_SIMD128_KERNEL), which no engine without it would load.
 #include "estimate/instruction_set.h"
 
 bool CanRun(TInstructionSet set) {
@@ -17,12 +18,19 @@ bool CanRun(TInstructionSet set) {
     case TInstructionSet::Avx512:
         return false;
 #endif
+    case TInstructionSet::Simd128:
+#if MCPI_SIMD128_KERNEL
+        return true;
+#else
+        return false;
+#endif
     }
     return false;
 }
 
 TInstructionSet WidestInstructionSet() {
-    for (const TInstructionSet set : {TInstructionSet::Avx512, TInstructionSet::Avx2})
+    for (const TInstructionSet set :
+         {TInstructionSet::Avx512, TInstructionSet::Avx2, TInstructionSet::Simd128})
         if (CanRun(set))
             return set;
     return TInstructionSet::Baseline;
@@ -36,6 +44,8 @@ std::string_view NameOf(TInstructionSet set) {
         return "avx2";
     case TInstructionSet::Avx512:
         return "avx512";
+    case TInstructionSet::Simd128:
+        return "simd128";
     }
     return "";
 }

@@ -8,6 +8,8 @@
 #include "platform/widgets/image.h"
 #include "platform/widgets/label.h"
 
+class TApplication;
+
 class TForm1 : public TForm {
 public:
     explicit TForm1(TApplication& owner);

@@ -23,6 +23,8 @@ inline void PrintTo(const TBlockLoopUnderTest& loop, std::ostream* out) {
 
 // Why this machine cannot run the copy for `set`, one of the wider sets.
 inline std::string WhyNot(TInstructionSet set) {
+    if (set == TInstructionSet::Simd128)
+        return "the SIMD128 copy is built for WebAssembly compiled with SIMD128 only";
 #if defined(__x86_64__)
     if (set == TInstructionSet::Avx512)
         return "this processor has no AVX-512 (F and DQ); avx512_emulated runs the same loop";

@@ -3,6 +3,7 @@
 // errors that clicks end with.
 #pragma once
 
+#include "platform/widgets/error_sink.h"
 #include "platform/widgets/form.h"
 
 #include <exception>
@@ -10,9 +11,9 @@
 #include <string>
 #include <vector>
 
-class TApplication {
+class TApplication : public TErrorSink {
 public:
-    // Defined by the window backend, in its native.h.
+    // Defined by the window backend, in its native.h; backend.h lists all it defines.
     struct TNative;
     struct TNativeDeleter {
         void operator()(TNative* native) const;
@@ -37,6 +38,8 @@ public:
     }
 
     // Shows the main form and processes messages until it is closed; returns the exit status.
+    // Where the host owns the loop, as a browser does, it need not return. Defined by the
+    // window backend, as Initialize() is.
     int Run();
 
     // The executable's file name up to its first full stop, later letters in lower case.
@@ -46,13 +49,13 @@ public:
     TForm* MainForm() const { return forms_.empty() ? nullptr : forms_.front().get(); }
 
     // Shows the error box for an error that ended a click.
-    void ShowException(const std::exception& error);
+    void ShowException(const std::exception& error) override;
 
     TNative& Native() const { return *native_; }
 
 private:
-    // The window backend's part: starts the toolkit and reads the number settings; then tells
-    // the executable's file name (UTF-8, without its folder).
+    // Defined by the window backend: starts the toolkit and reads the number settings; then
+    // tells the executable's file name (UTF-8, without its folder).
     TNative* CreateNative(int& argc, char** argv);
     std::string ExecutableFileName() const;
 

@@ -1,11 +1,9 @@
-// TButton: a click's error goes to the application that owns the button's form.
+// TButton: a click's error goes to the button's error sink.
 #include "platform/widgets/button.h"
 
-#include "platform/widgets/application.h"
 #include "platform/widgets/click_dispatch.h"
-#include "platform/widgets/form.h"
+#include "platform/widgets/error_sink.h"
 
 void TButton::Click() {
-    DispatchClick(OnClick,
-                  [this](const std::exception& error) { Owner().Owner().ShowException(error); });
+    DispatchClick(OnClick, [this](const std::exception& error) { errors_.ShowException(error); });
 }

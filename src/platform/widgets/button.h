@@ -6,13 +6,20 @@
 
 #include <functional>
 
+class TErrorSink;
+
 class TButton : public TControl {
 public:
-    TButton(TForm& owner, const TControlDescription& description);
+    // `errors` is where the errors its clicks end with go: the form the button sits on. Defined
+    // by the window backend, as every kind's constructor is (backend.h).
+    TButton(TForm& owner, TErrorSink& errors, const TControlDescription& description);
 
     std::function<void()> OnClick;
 
-    // What a click does: runs OnClick, and hands an error it ends with to the application that
-    // owns the form, which shows it. The window backend calls it for each click of the user's.
+    // What a click does: runs OnClick, and hands an error it ends with on, to be shown. The
+    // window backend calls it for each click of the user's.
     void Click();
+
+private:
+    TErrorSink& errors_;
 };

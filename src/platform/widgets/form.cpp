@@ -1,45 +1,29 @@
 // TForm: the window first, then its controls from the description, then the backend's
-// arrangement of them; and finding a control by name.
+// arrangement of them; finding a control by name; and its controls' errors handed on.
 #include "platform/widgets/form.h"
 
-#include "platform/widgets/button.h"
-#include "platform/widgets/edit.h"
-#include "platform/widgets/image.h"
-#include "platform/widgets/label.h"
+#include "platform/widgets/control_factory.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
-namespace {
-
-std::unique_ptr<TControl> CreateControl(TForm& owner, const TControlDescription& description) {
-    switch (description.Kind) {
-    case TControlKind::Label:
-        return std::make_unique<TLabel>(owner, description);
-    case TControlKind::Edit:
-        return std::make_unique<TEdit>(owner, description);
-    case TControlKind::Button:
-        return std::make_unique<TButton>(owner, description);
-    case TControlKind::Image:
-        return std::make_unique<TImage>(owner, description);
-    }
-    std::abort(); // every kind is handled above
-}
-
-} // namespace
-
-TForm::TForm(TApplication& owner, const TFormDescription& description)
+TForm::TForm(TErrorSink& owner, const TFormDescription& description)
     : owner_(owner) {
     native_.reset(CreateNative(description));
     controls_.reserve(description.Controls.size());
+    // The controls sit on this form's window, and hand their errors to this form.
     for (const TControlDescription& control : description.Controls)
-        controls_.push_back(CreateControl(*this, control));
+        controls_.push_back(CreateControl(*this, *this, control));
     Arrange(description);
 }
 
 TForm::~TForm() {
     controls_.clear(); // before the window they live in
+}
+
+void TForm::ShowException(const std::exception& error) {
+    owner_.ShowException(error);
 }
 
 TControl& TForm::FindControl(std::string_view name) const {

@@ -4,31 +4,32 @@
 #pragma once
 
 #include "platform/widgets/control.h"
+#include "platform/widgets/error_sink.h"
 #include "platform/widgets/form_description.h"
 
 #include <memory>
 #include <string_view>
 #include <vector>
 
-class TApplication;
-
-class TForm {
+class TForm : public TErrorSink {
 public:
-    // Defined by the window backend, in its native.h.
+    // Defined by the window backend, in its native.h; backend.h lists all it defines.
     struct TNative;
     struct TNativeDeleter {
         void operator()(TNative* native) const;
     };
 
     // Makes the window, then the controls in the order the description lists them, then lets
-    // the backend arrange them (Tab chain, focus controls, the first focus).
-    TForm(TApplication& owner, const TFormDescription& description);
+    // the backend arrange them (Tab chain, focus controls, the first focus). `owner` is the
+    // application that owns the form, seen as where the form's errors go.
+    TForm(TErrorSink& owner, const TFormDescription& description);
     // The controls go first, then the window.
     virtual ~TForm();
     TForm(const TForm&) = delete;
     TForm& operator=(const TForm&) = delete;
 
-    TApplication& Owner() const { return owner_; }
+    // Hands an error that a control's action ended with to the application, which shows it.
+    void ShowException(const std::exception& error) override;
 
     // In the order the description lists them.
     const std::vector<std::unique_ptr<TControl>>& Controls() const { return controls_; }
@@ -46,14 +47,15 @@ protected:
     }
 
 private:
-    // The window backend's part: the window, and the arrangement of the controls once they exist.
+    // Defined by the window backend: the window, and the arrangement of the controls once they
+    // exist.
     TNative* CreateNative(const TFormDescription& description);
     void Arrange(const TFormDescription& description);
 
     TControl& FindControl(std::string_view name) const;
     [[noreturn]] void NoSuchControl(std::string_view name) const;
 
-    TApplication& owner_;
+    TErrorSink& owner_;
     std::unique_ptr<TNative, TNativeDeleter> native_;
     std::vector<std::unique_ptr<TControl>> controls_;
 };

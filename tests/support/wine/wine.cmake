@@ -6,6 +6,7 @@
 find_program(MCPI_XVFB Xvfb REQUIRED)
 find_program(MCPI_WINESERVER wineserver REQUIRED)
 find_program(MCPI_WINEBOOT wineboot REQUIRED)
+find_program(MCPI_XWININFO xwininfo REQUIRED)
 set(MCPI_WINE_RUN ${CMAKE_CURRENT_LIST_DIR}/run-under-wine.sh ${PROJECT_BINARY_DIR}/wine)
 set(CMAKE_CROSSCOMPILING_EMULATOR ${MCPI_WINE_RUN})
 
@@ -31,3 +32,11 @@ function(mcpi_wine_at_192_dpi)
     set_tests_properties(${ARGN} PROPERTIES
         FIXTURES_REQUIRED wine_192_dpi ENVIRONMENT MCPI_WINE_DPI=192)
 endfunction()
+
+
+# The harness itself, in a state folder of its own: its first run makes a prefix there.
+add_test(NAME wine_harness_test
+    COMMAND ${CMAKE_CURRENT_LIST_DIR}/harness_test.sh ${CMAKE_CURRENT_LIST_DIR}/run-under-wine.sh
+            ${PROJECT_BINARY_DIR}/wine-harness-test $<TARGET_FILE:montecarlo-pi>
+            $<TARGET_FILE:close_form>)
+set_tests_properties(wine_harness_test PROPERTIES TIMEOUT 120)

@@ -1,7 +1,7 @@
 // What a screen reader gets, read from Chromium's own accessibility tree: the window named by its
 // caption, the edit boxes named by their captions with their descriptions, the results as
-// statuses labelled S and Pi, the picture as a named image whose description follows the runs,
-// the button, and the error box as an alert dialog with its text.
+// statuses labelled S and Pi ("S 31400.2" after a run), the picture as a named image whose
+// description follows the runs, the button, and the error box as an alert dialog with its text.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 
@@ -48,7 +48,12 @@ test('after a run the picture and the button describe it', async () => {
   const nodes = await accessibleNodes(page);
   assert.equal(find(nodes, 'image', 'Picture').description,
     'r 20, N 5: the square of side 40 with its inscribed circle and 5 points');
-  assert.match(find(nodes, 'button', 'Пуск').description, /^S \d+(\.\d+)?, Pi \d+(\.\d+)?$/);
+  const button = find(nodes, 'button', 'Пуск').description;
+  assert.match(button, /^S \d+(\.\d+)?, Pi \d+(\.\d+)?$/);
+  // Each result is named by its caption and its text, as the button says them.
+  const [, s, pi] = button.match(/^S (\S+), Pi (\S+)$/);
+  find(nodes, 'status', `S ${s}`);
+  find(nodes, 'status', `Pi ${pi}`);
   await page.context().close();
 });
 

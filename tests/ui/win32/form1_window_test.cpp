@@ -212,6 +212,36 @@ TEST(Form1Window, EachControlInTheTabChainComesIntoViewWithTheFocus) {
     });
 }
 
+// Six digits, the number of points the user is most likely to type, fit the box whole: typed in,
+// with the caret after the last, and the box left, the first digit is still in view.
+TEST(Form1Window, ANumberOfSixDigitsTypedIntoNShowsWhole) {
+    TForm1Session session;
+    session.Run([&] {
+        HWND window = session.Window();
+        HWND box = NativeWindow(*Form1->Edit2);
+        ASSERT_TRUE(
+            User::WaitUntil([&] { return User::Focus(window) == NativeWindow(*Form1->Edit1); }));
+        User::PressKey(window, VK_TAB);
+        ASSERT_TRUE(User::WaitUntil([&] { return User::Focus(window) == box; }));
+        const std::wstring number = L"100000";
+        for (wchar_t digit : number)
+            PostMessageW(box, WM_CHAR, digit, 1);
+        ASSERT_TRUE(User::WaitUntil([&] { return User::Text(box) == number; }));
+        User::PressKey(window, VK_TAB);
+        ASSERT_TRUE(User::WaitUntil([&] { return User::Focus(window) != box; }));
+
+        RECT text;
+        SendMessageW(box, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&text));
+        const auto at = [&](WPARAM character) {
+            return static_cast<short>(LOWORD(SendMessageW(box, EM_POSFROMCHAR, character, 0)));
+        };
+        EXPECT_GE(at(0), text.left);
+        // And the last digit ends inside it.
+        const LONG digit = at(1) - at(0);
+        EXPECT_LE(at(number.size() - 1) + digit, text.right);
+    });
+}
+
 TEST(Form1Window, MovedToADenserMonitorItLaysItselfOutAgain) {
     TForm1Session session;
     session.Run([&] {

@@ -7,8 +7,9 @@
 
 #include <QPushButton>
 
-TButton::TButton(TForm& owner, const TControlDescription& description)
-    : TControl(owner, description) {
+TButton::TButton(TForm& owner, TErrorSink& errors, const TControlDescription& description)
+    : TControl(owner, description)
+    , errors_(errors) {
     auto* button = new QPushButton(NativeWindow(owner));
     ApplyDescription(*button, description);
     button->setText(FromUtf8(description.Text));

@@ -5,8 +5,9 @@
 #include "platform/widgets/web/control_update.h"
 #include "platform/widgets/web/native.h"
 
-TButton::TButton(TForm& owner, const TControlDescription& description)
-    : TControl(owner, description) {
+TButton::TButton(TForm& owner, TErrorSink& errors, const TControlDescription& description)
+    : TControl(owner, description)
+    , errors_(errors) {
     SetNative(new TNative(description.Text));
     SendNewControl(*this, "button", description);
     ListenToPage(Native().Handle, [this](const emscripten::val& event) {

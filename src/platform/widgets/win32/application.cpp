@@ -2,6 +2,7 @@
 #include "platform/widgets/application.h"
 
 #include "platform/runtime/floating_point_unit.h"
+#include "platform/widgets/win32/key_message.h"
 #include "platform/widgets/win32/native.h"
 #include "platform/widgets/win32/number_locale.h"
 #include "platform/widgets/win32/wide_text.h"
@@ -59,6 +60,7 @@ int TApplication::Run() {
     MSG message;
     BOOL got;
     while ((got = GetMessageW(&message, nullptr, 0, 0)) > 0) {
+        const TKeyMessageScope handling(message.message);
         // Tab, Shift+Tab and Enter move between and press the controls, as in a dialog.
         HWND window = message.hwnd ? GetAncestor(message.hwnd, GA_ROOT) : nullptr;
         if (window && IsDialogMessageW(window, &message))

@@ -5,8 +5,9 @@
 #include "platform/widgets/form_description.h"
 #include "platform/widgets/win32/native.h"
 
-TButton::TButton(TForm& owner, const TControlDescription& description)
-    : TControl(owner, description) {
+TButton::TButton(TForm& owner, TErrorSink& errors, const TControlDescription& description)
+    : TControl(owner, description)
+    , errors_(errors) {
     SetNative(
         CreateStandardControl(owner, L"BUTTON", BS_PUSHBUTTON | BS_NOTIFY, 0, description.Text));
     owner.Native().Add(Native(), description);

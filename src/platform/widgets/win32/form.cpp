@@ -58,7 +58,8 @@ void TForm::TNative::Add(const TControl::TNative& control, const TControlDescrip
                                          .Width = description.Width,
                                          .Height = description.Height,
                                          .Font = ToFontRequest(description.Font),
-                                         .FitsText = description.Kind == TControlKind::Label});
+                                         .FitsText = description.Kind == TControlKind::Label,
+                                         .EditBox = description.Kind == TControlKind::Edit});
     if (!description.AccessibleName.empty())
         AnnotateName(control.Handle(), description.AccessibleName);
     if (!description.AccessibleDescription.empty())

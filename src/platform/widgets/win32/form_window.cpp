@@ -2,6 +2,7 @@
 #include "platform/widgets/win32/form_window.h"
 
 #include "platform/widgets/win32/dpi_scale.h"
+#include "platform/widgets/win32/key_message.h"
 #include "platform/widgets/win32/number_locale.h"
 #include "platform/widgets/win32/wide_text.h"
 
@@ -14,22 +15,18 @@ namespace {
 // The program's icon, the first in its resources, which the shell shows for the file too.
 constexpr int kIconResource = 1;
 
+// The room an edit box leaves each side of its text, at 96 dpi. The system gives a TrueType face
+// margins as wide as its overhang, 7 pixels at the boxes' size, which leaves six digits of a
+// 97-pixel box a pixel short, so that the first scrolls out of view; a bitmap face gets none.
+// One pixel keeps the caret and the first digit off the border.
+constexpr int kEditMargin = 1;
+
 int Width(const RECT& box) {
     return box.right - box.left;
 }
 
 int Height(const RECT& box) {
     return box.bottom - box.top;
-}
-
-// Whether a mouse button is held as the message in hand was sent. A control that takes the
-// focus from a press stays where it is: scrolled, it would move from under the pointer before
-// the release, and a click on the part of it in view would press nothing.
-bool MouseButtonDown() {
-    for (int button : {VK_LBUTTON, VK_RBUTTON, VK_MBUTTON})
-        if (GetKeyState(button) < 0)
-            return true;
-    return false;
 }
 
 int ScrollPosition(HWND window, int bar) {
@@ -94,31 +91,54 @@ void TFormWindow::AddControl(HWND control, const TControlLayout& layout) {
 
 void TFormWindow::Lay(const TControl& control) {
     const TControlLayout& layout = control.Layout;
-    const RECT place = ScaledRect(layout.Left, layout.Top, layout.Width, layout.Height, dpi_);
+    RECT place = ScaledRect(layout.Left, layout.Top, layout.Width, layout.Height, dpi_);
+    // The font first and unpainted, then the place, then one paint of the whole: a label is
+    // sized to its text in that font, and a control that painted at its old size and was resized
+    // after would keep those pixels wherever the new size overlaps the old.
+    SendMessageW(control.Window, WM_SETFONT, reinterpret_cast<WPARAM>(FontFor(layout.Font)), FALSE);
+    if (layout.EditBox) { // after the font, which sets the margins of its own
+        const int margin = Scaled(kEditMargin, dpi_);
+        SendMessageW(control.Window, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN,
+                     MAKELPARAM(margin, margin));
+    }
+    if (layout.FitsText) {
+        const SIZE text = TextSize(control.Window, WindowText(control.Window));
+        place.right = place.left + text.cx;
+        place.bottom = place.top + text.cy;
+    }
     SetWindowPos(control.Window, nullptr, place.left - offset_.x, place.top - offset_.y,
                  Width(place), Height(place), SWP_NOZORDER | SWP_NOACTIVATE);
-    SendMessageW(control.Window, WM_SETFONT, reinterpret_cast<WPARAM>(FontFor(layout.Font)), TRUE);
-    if (layout.FitsText)
-        FitToText(control.Window); // which updates the scroll bars
-    else
-        UpdateScrollBars();
+    InvalidateRect(control.Window, nullptr, TRUE);
+    UpdateScrollBars();
 }
 
-void TFormWindow::FitToText(HWND control) {
-    const std::wstring text = WindowText(control);
+void TFormWindow::SetLabelText(HWND label, std::wstring_view text) {
+    // The system's static control paints a new text at once, centred in its old width; resized
+    // after that, it would keep those pixels and paint only what the new size adds. So the label
+    // takes its new size first, then the text without a paint, and is painted whole when the
+    // message loop runs again, with the picture that the same run changed.
+    const SIZE size = TextSize(label, text);
+    SetWindowPos(label, nullptr, 0, 0, size.cx, size.cy,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    SendMessageW(label, WM_SETREDRAW, FALSE, 0);
+    SetWindowTextW(label, std::wstring(text).c_str());
+    SendMessageW(label, WM_SETREDRAW, TRUE, 0);
+    InvalidateRect(label, nullptr, TRUE);
+    UpdateScrollBars();
+}
+
+SIZE TFormWindow::TextSize(HWND control, std::wstring_view text) const {
     HDC dc = GetDC(control);
     HGDIOBJ previous =
         SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(control, WM_GETFONT, 0, 0)));
     SIZE extent{};
-    GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &extent);
+    GetTextExtentPoint32W(dc, text.data(), static_cast<int>(text.size()), &extent);
     TEXTMETRICW metrics{};
     GetTextMetricsW(dc, &metrics);
     SelectObject(dc, previous);
     ReleaseDC(control, dc);
-    // One line of the font, as wide as the text; the top-left corner stays where it is.
-    SetWindowPos(control, nullptr, 0, 0, extent.cx, metrics.tmHeight,
-                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-    UpdateScrollBars();
+    // One line of the font, as wide as the text.
+    return {extent.cx, metrics.tmHeight};
 }
 
 void TFormWindow::UpdateScrollBars() {
@@ -152,12 +172,8 @@ void TFormWindow::UpdateScrollBars() {
         setBar(SB_VERT, reach.cy + margin, client.bottom);
     }
     updatingBars_ = false;
-    // A larger window may leave less to scroll; a new size keeps the control with the focus in
-    // view, as the keyboard's user expects.
+    // A larger window may leave less to scroll.
     ScrollTo({ScrollPosition(Handle(), SB_HORZ), ScrollPosition(Handle(), SB_VERT)});
-    HWND focus = GetFocus();
-    if (focus && IsChild(Handle(), focus) && !MouseButtonDown())
-        EnsureVisible(focus);
 }
 
 void TFormWindow::Scroll(int bar, WORD request) {
@@ -265,7 +281,7 @@ LRESULT TFormWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         if (HIWORD(wParam) == BN_CLICKED && OnClick)
             OnClick(reinterpret_cast<HWND>(lParam));
         else if ((HIWORD(wParam) == BN_SETFOCUS || HIWORD(wParam) == EN_SETFOCUS) &&
-                 !MouseButtonDown())
+                 KeyMessageInHand())
             EnsureVisible(reinterpret_cast<HWND>(lParam));
         return 0;
     case WM_SIZE:
@@ -308,6 +324,11 @@ LRESULT TFormWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
                 focus_ = focus;
         } else if (!HIWORD(wParam) && focus_) { // not while minimised
             SetFocus(focus_);
+            // The focus the window opens with is where the user types first; coming back, the
+            // window keeps the view the user left it with.
+            if (!activated_)
+                EnsureVisible(focus_);
+            activated_ = true;
         }
         return 0;
     case WM_SETFOCUS:

@@ -5,7 +5,8 @@
 // the labels to their texts, keeps the Tab chain in its designed order and hands the keyboard
 // focus back to the control that had it when the window is activated again. Where the window is
 // smaller than its controls reach, scroll bars reach the rest, the mouse wheel scrolls, and a
-// control that the keyboard gives the focus is scrolled into view.
+// control is scrolled into view when the window opens with the focus on it, or the keyboard moves
+// the focus to it; never when a click does, which would move it from under the pointer.
 #pragma once
 
 #include "platform/widgets/win32/font_choice.h"
@@ -14,6 +15,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <vector>
 
@@ -31,6 +33,7 @@ struct TControlLayout {
     int Left, Top, Width, Height; // in the client area, at 96 dpi
     TFontRequest Font;            // a zero height: the window's font
     bool FitsText = false;        // a label, sized to its text and growing from its left edge
+    bool EditBox = false;         // an edit box, whose text gets the room its margins leave
 };
 
 class TFormWindow : public TWindowBase {
@@ -44,8 +47,8 @@ public:
     // holds the chain with each control's labels right in front of it: Tab follows the order of
     // the windows, and a screen reader names an edit box by the text in front of it.
     void SetTabChain(const std::vector<HWND>& chain, const std::vector<HWND>& order);
-    // A label's text has changed: it takes the size of its new text.
-    void FitToText(HWND control);
+    // A label's new text, which it takes the size of, keeping its top-left corner.
+    void SetLabelText(HWND label, std::wstring_view text);
 
     int Dpi() const { return dpi_; }
 
@@ -66,6 +69,8 @@ private:
     HFONT FontFor(const TFontRequest& request);
     void FitOntoMonitor();
     void Lay(const TControl& control);
+    // One line of the text in the control's font.
+    SIZE TextSize(HWND control, std::wstring_view text) const;
     void DpiChanged(int dpi, const RECT& suggested);
     // The scroll bars for the controls' reach and the room the window gives them.
     void UpdateScrollBars();
@@ -80,6 +85,7 @@ private:
     std::map<std::tuple<std::wstring, int, bool>, TFontHandle> fonts_;
     TFontRequest windowFont_; // the font of controls that ask for none, as WM_GETFONT gives it
     HWND focus_ = nullptr;    // the control that had the focus when the window was deactivated
+    bool activated_ = false;  // once: the first focus has been given
     POINT offset_{};          // how far the controls are scrolled up and to the left
     bool updatingBars_ = false;
     int wheelDelta_ = 0; // what the wheel has turned short of a whole notch

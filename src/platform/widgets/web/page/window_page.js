@@ -205,7 +205,7 @@
   }
 
   // The Tab chain, and the labels that name controls: an edit box is named by its caption, and
-  // a label named by another, such as a result by its caption, is a status the caption names.
+  // a label named by another, a result by its caption, is a status named by both texts.
   function arrange(update) {
     const client = elements.get(update.handle);
     const chain = update.tabChain.map((handle) => elements.get(handle));
@@ -227,9 +227,12 @@
       const caption = elements.get(label);
       const named = elements.get(control);
       if (named.classList.contains('label')) {
+        // A result reads "S 31400.2", not "S" nor "31400.2" alone.
         named.setAttribute('role', 'status');
+        named.setAttribute('aria-labelledby', `${caption.id} ${named.id}`);
+      } else {
+        named.setAttribute('aria-labelledby', caption.id);
       }
-      named.setAttribute('aria-labelledby', caption.id);
     }
     windows.get(update.handle).firstFocus = chain[0];
   }
