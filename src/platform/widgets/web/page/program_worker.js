@@ -19,6 +19,8 @@ function load({ program, fileName, pinnedClock }) {
   }
   self.Module = {
     thisProgram: fileName,
+    // The program's .wasm and its threads' script lie beside it, wherever this script is.
+    locateFile: (file) => new URL(file, url).href,
     // The threads' workers load the program itself, not this script.
     mainScriptUrlOrBlob: url,
     onRuntimeInitialized() {
