@@ -71,5 +71,5 @@ if (process.argv[1] === fileURLToPath(import.meta.url)) {
   });
   const { port } = server.address();
   console.log(`Serving ${folder} ${isolated ? 'cross-origin isolated (threads)' : 'without isolation (one thread)'}`);
-  console.log(`Open http://127.0.0.1:${port}/ in a browser; Ctrl+C stops the server.`);
+  console.log(`Open http://127.0.0.1:${port}/montecarlo-pi.html in a browser; Ctrl+C stops it.`);
 }

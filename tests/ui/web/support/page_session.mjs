@@ -58,8 +58,6 @@ export async function openPage(session, {
     await context.addInitScript((ms) => { window.mcpiTestClock = ms; }, pinnedClock / 1e6);
   }
   const page = await context.newPage();
-  const errors = [];
-  page.on('pageerror', (error) => errors.push(error));
   await page.goto(`${session.origin}/${pageName}`);
   await page.waitForSelector('.window:not([hidden])');
   await page.evaluate(() => document.fonts.ready);
@@ -67,7 +65,6 @@ export async function openPage(session, {
   if (isolated !== kThreaded) {
     throw new Error(`the page is ${isolated ? '' : 'not '}cross-origin isolated`);
   }
-  page.errors = errors;
   return page;
 }
 
@@ -75,11 +72,15 @@ export function control(page, name) {
   return page.locator(`[data-name="${name}"]`);
 }
 
-// What is left once the program has handled the last event: the window takes input again.
+// Waits until the program has handled the last event and the window takes input again; fails
+// at once where the page reports that the program stopped.
 export async function settled(page) {
-  await page.waitForSelector('.window[aria-busy="false"], .window:not([aria-busy])', {
-    timeout: 120000,
-  });
+  await page.waitForFunction(() => document.querySelector('.window')?.ariaBusy !== 'true' ||
+    !document.getElementById('status').hidden, null, { timeout: 120000 });
+  const failure = page.locator('#status:not([hidden])');
+  if (await failure.count()) {
+    throw new Error(await failure.textContent());
+  }
 }
 
 // Types both texts as a user would, each replacing what the box held, and presses "Пуск".
