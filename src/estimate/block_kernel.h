@@ -33,6 +33,11 @@
 //                            below l, unsigned, for each lane, and whose other bits are clear
 //   Store(to, a)             to[i] = lane i, for each lane
 // The loop looks only at the bits these say; a traits type is free in the rest.
+//
+// What catches a wrong change to this loop: block_draw_test compares each wider copy with the
+// plain one, all built from this file, so a fault they share passes it. fast_sampler_test, which
+// holds whole runs against the one-by-one reference loop, and known_answers_test, against
+// committed answers, catch it.
 #pragma once
 
 #include "estimate/block_draw.h"

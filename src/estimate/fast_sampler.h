@@ -19,8 +19,9 @@
 //                              flags the points that may hold a draw Random rejects
 //   settle  point_chunk.cpp    SettleDoubtful works those out again with random_draw's PointAt,
 //                              replacements from the side stream, and corrects the count
-//   mark    point_chunk.cpp    MarkPixels sets the block's pixels in the mask (pixel_hits.h),
-//                              until every pixel the square reaches is set
+//   mark    point_chunk.cpp    MarkPixels sets the block's pixels in the mask (pixel_hits.h);
+//                              a chunk that starts with every pixel the square reaches set
+//                              marks none
 //   paint   point_sampler.cpp  the merged mask painted once; the generator moved past the points
 #pragma once
 

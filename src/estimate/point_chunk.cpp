@@ -1,7 +1,7 @@
 // A chunk goes block by block: the block is drawn and counted by the instruction set's copy of
 // the block loop, its doubtful points (those that may hold a draw Random rejects) are worked
-// out again one by one, and it is then marked on the pixel mask. Marking stops once every pixel
-// the run can reach is marked.
+// out again one by one, and it is then marked on the pixel mask. A chunk that starts with every
+// pixel the run can reach marked marks none.
 #include "estimate/point_chunk.h"
 
 #include "estimate/square.h"
@@ -106,6 +106,8 @@ void ThrowChunk(TDrawBlock drawBlock, const TPointStream& pointStream, std::uint
         return;
     }
     const TBlockParams params = BlockParamsFor(stream.halfSide);
+    // Once a chunk, at its start: the chunk that fills the mask still marks its later blocks,
+    // which sets nothing new, and every chunk after it marks none.
     const bool mark = tally.hits.Count() < ReachablePixels(stream.halfSide);
     TBlockValues values;
     for (std::uint64_t done = 0; done < count; done += kBlockPoints) {
@@ -117,6 +119,10 @@ void ThrowChunk(TDrawBlock drawBlock, const TPointStream& pointStream, std::uint
         const bool doubtful = AnyDoubtful(values);
         const std::int64_t change =
             doubtful ? SettleDoubtful(stream, firstPoint, points, values) : 0;
+        // The block loop draws and counts all kBlockPoints points. In a partial last block those
+        // past `points` are the next chunk's, or past the run's end, so the chunk's own are
+        // counted again one by one, from their settled values; once a chunk at most, it costs
+        // nothing that shows (block_draw.h).
         if (points < kBlockPoints)
             tally.inside += CountInside(values, points, stream.halfSide);
         else

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <exception>
 #include <string>
 
 TForm1* Form1 = nullptr;
@@ -48,14 +49,17 @@ void TForm1::Button1Click() {
     // both texts.
     Image1->SetAccessibleDescription("Blank");
     TRunResults results;
+    std::exception_ptr stoppedAtDivision;
     try {
         results = PerformRun(Edit1->Text(), Edit2->Text(), Image1->Canvas());
     } catch (const EInvalidOp&) {
-        // N = 0 stops the run at its division, after the square and circle are drawn.
-        Image1->SetAccessibleDescription(DrawnPicture(Radius, PointCount));
-        throw;
+        // N = 0 stops the run at its division, after the square and circle are drawn: the
+        // picture is described as drawn before the error goes on.
+        stoppedAtDivision = std::current_exception();
     }
     Image1->SetAccessibleDescription(DrawnPicture(Radius, PointCount));
+    if (stoppedAtDivision)
+        std::rethrow_exception(stoppedAtDivision);
     Label1->SetCaption(results.S);
     Label2->SetCaption(results.Pi);
     // The button has the focus through a run, and screen readers speak a change to the focused

@@ -1,32 +1,13 @@
-// A form built from a description of a test's own controls, with its window and their widgets in
-// reach: the fixture the Qt widget tests share. The form sits where the main window does, with a
-// sizeable frame of 8 pixels a side and a title bar of 23 around its client area.
+// A form built from a description of a test's own controls (test_form_description.h), with its
+// window and their widgets in reach: the fixture the Qt widget tests share.
 #pragma once
 
 #include "platform/widgets/application.h"
 #include "platform/widgets/form.h"
 #include "platform/widgets/qt/native.h"
+#include "tests/support/test_form_description.h"
 
-#include <span>
 #include <string_view>
-
-inline constexpr TFontDescription kTestFont{.Name = "MS Sans Serif", .Height = 24};
-
-constexpr TFormDescription TestFormDescription(std::span<const TControlDescription> controls,
-                                               int outerWidth, int outerHeight) {
-    return {.Name = "Form1",
-            .Caption = "Form1",
-            .Left = 192,
-            .Top = 114,
-            .OuterWidth = outerWidth,
-            .OuterHeight = outerHeight,
-            .ClientWidth = outerWidth - 16,
-            .ClientHeight = outerHeight - 39,
-            .BorderIcons = {.SystemMenu = true, .Minimize = true, .Maximize = true},
-            .Color = TSystemColor::ButtonFace,
-            .Font = {.Name = "MS Sans Serif", .Height = 11},
-            .Controls = controls};
-}
 
 class TTestForm : public TForm {
 public:

@@ -1,3 +1,5 @@
+// Extended precision and rounding to nearest: the standard library's rounding call for every
+// unit, and the x87 control word, which the standard has no call for, written directly.
 #include "platform/runtime/floating_point_unit.h"
 
 #include <cfenv>

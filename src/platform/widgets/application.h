@@ -13,7 +13,7 @@
 
 class TApplication : public TErrorSink {
 public:
-    // Defined by the window backend, in its native.h.
+    // Defined by the window backend, in its native.h; backend.h lists all it defines.
     struct TNative;
     struct TNativeDeleter {
         void operator()(TNative* native) const;
@@ -38,6 +38,8 @@ public:
     }
 
     // Shows the main form and processes messages until it is closed; returns the exit status.
+    // Where the host owns the loop, as a browser does, it need not return. Defined by the
+    // window backend, as Initialize() is.
     int Run();
 
     // The executable's file name up to its first full stop, later letters in lower case.
@@ -52,8 +54,8 @@ public:
     TNative& Native() const { return *native_; }
 
 private:
-    // The window backend's part: starts the toolkit and reads the number settings; then tells
-    // the executable's file name (UTF-8, without its folder).
+    // Defined by the window backend: starts the toolkit and reads the number settings; then
+    // tells the executable's file name (UTF-8, without its folder).
     TNative* CreateNative(int& argc, char** argv);
     std::string ExecutableFileName() const;
 

@@ -10,7 +10,8 @@ class TErrorSink;
 
 class TButton : public TControl {
 public:
-    // `errors` is where the errors its clicks end with go: the form the button sits on.
+    // `errors` is where the errors its clicks end with go: the form the button sits on. Defined
+    // by the window backend, as every kind's constructor is (backend.h).
     TButton(TForm& owner, TErrorSink& errors, const TControlDescription& description);
 
     std::function<void()> OnClick;

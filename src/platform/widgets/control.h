@@ -11,7 +11,7 @@ struct TControlDescription;
 
 class TControl {
 public:
-    // Defined by the window backend, in its native.h.
+    // Defined by the window backend, in its native.h; backend.h lists all it defines.
     struct TNative;
     struct TNativeDeleter {
         void operator()(TNative* native) const;
@@ -24,7 +24,8 @@ public:
     TForm& Owner() const { return owner_; }
     const std::string& Name() const { return name_; }
 
-    // What a screen reader says of the control besides its name; UTF-8.
+    // What a screen reader says of the control besides its name; UTF-8. Defined by the window
+    // backend.
     void SetAccessibleDescription(std::string_view description);
 
     TNative& Native() const { return *native_; }

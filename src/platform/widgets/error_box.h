@@ -12,6 +12,6 @@ class TForm;
 std::string ErrorBoxText(std::string_view message);
 
 // Shows `text` as it stands, never as markup, captioned `caption`, owned by `owner` and modal to
-// it (to the whole application where owner is none); returns once the user has closed the box.
-// Defined by the window backend.
+// it (to the whole application where owner is none). It may return before the user has closed
+// the box: defined by the window backend, under the contract that backend.h writes down.
 void ShowErrorBox(std::string_view caption, std::string_view text, TForm* owner);

@@ -13,7 +13,7 @@
 
 class TForm : public TErrorSink {
 public:
-    // Defined by the window backend, in its native.h.
+    // Defined by the window backend, in its native.h; backend.h lists all it defines.
     struct TNative;
     struct TNativeDeleter {
         void operator()(TNative* native) const;
@@ -47,7 +47,8 @@ protected:
     }
 
 private:
-    // The window backend's part: the window, and the arrangement of the controls once they exist.
+    // Defined by the window backend: the window, and the arrangement of the controls once they
+    // exist.
     TNative* CreateNative(const TFormDescription& description);
     void Arrange(const TFormDescription& description);
 

@@ -20,6 +20,7 @@ public:
 
 private:
     // Marks the control for repainting; the paint comes when the message loop runs again.
+    // Defined by the window backend, as the constructor is (backend.h).
     void Invalidate();
 
     std::unique_ptr<TCanvas> canvas_;

@@ -13,6 +13,7 @@ class TLabel : public TControl {
 public:
     TLabel(TForm& owner, const TControlDescription& description);
 
+    // The constructor and these are defined by the window backend (backend.h).
     std::string Caption() const; // UTF-8
     void SetCaption(std::string_view caption);
 };

@@ -144,7 +144,9 @@ private slots:
 
     // A window narrowed by the user cuts both results off at its edge; widened, it shows them.
     void cutResultIsWholeInItsDescription() {
-        QCOMPARE(Press("100", "100000"), std::size_t{0});
+        // N prime: k / N never ends in few digits (at N = 100000, k = 78500 gives "3.14", which
+        // ends short of x = 600), so both texts are long whatever the seed.
+        QCOMPARE(Press("100", "100003"), std::size_t{0});
         const QSize designed = NativeWindow(form_)->size();
         const QString s = QString::fromStdString(form_.Label1->Caption());
         const QString pi = QString::fromStdString(form_.Label2->Caption());

@@ -111,8 +111,19 @@ TEST(Form1Run, AClickOnThePartOfTheButtonStillInViewPressesIt) {
                      frame.bottom - frame.top - client.bottom + top.y + shown,
                      SWP_NOMOVE | SWP_NOZORDER);
         GetWindowRect(button, &place);
+        const POINT scrolled{GetScrollPos(window, SB_HORZ), GetScrollPos(window, SB_VERT)};
         User::MouseClickAt({(place.left + place.right) / 2, place.top + shown / 2});
         ExpectErrorBox(session, L"'' is not a valid integer value.");
+
+        // Neither the click, nor the run it started, nor the focus coming back to the button
+        // once the box is closed scrolls: the button stays where the user clicked it.
+        SendMessageW(window, WM_NULL, 0, 0); // once the loop has handled what came before
+        EXPECT_EQ(GetScrollPos(window, SB_HORZ), scrolled.x);
+        EXPECT_EQ(GetScrollPos(window, SB_VERT), scrolled.y);
+        RECT after;
+        GetWindowRect(button, &after);
+        EXPECT_EQ(after.top, place.top);
+        EXPECT_EQ(after.left, place.left);
     });
 }
 

@@ -34,6 +34,33 @@ HWND OpenMessageBox(HWND window) {
     return search.Found;
 }
 
+// The pixels of a box of the device context, row by row, 0x00RRGGBB.
+std::vector<std::uint32_t> Copy(HDC source, const RECT& box) {
+    const int width = box.right - box.left;
+    const int height = box.bottom - box.top;
+    BITMAPINFO layout{};
+    layout.bmiHeader.biSize = sizeof layout.bmiHeader;
+    layout.bmiHeader.biWidth = width;
+    layout.bmiHeader.biHeight = -height; // rows from the top
+    layout.bmiHeader.biPlanes = 1;
+    layout.bmiHeader.biBitCount = 32;
+    layout.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    HBITMAP copy = CreateDIBSection(source, &layout, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HDC memory = CreateCompatibleDC(source);
+    HGDIOBJ previous = SelectObject(memory, copy);
+    BitBlt(memory, 0, 0, width, height, source, box.left, box.top, SRCCOPY);
+    GdiFlush();
+    const auto* pixels = static_cast<const std::uint32_t*>(bits);
+    std::vector<std::uint32_t> shown(pixels, pixels + std::size_t(width) * std::size_t(height));
+    SelectObject(memory, previous);
+    DeleteDC(memory);
+    DeleteObject(copy);
+    for (auto& pixel : shown)
+        pixel &= 0xffffff;
+    return shown;
+}
+
 } // namespace
 
 TForm1Session::TForm1Session()
@@ -148,28 +175,21 @@ std::vector<std::uint32_t> Shown(HWND window, int& width, int& height) {
     GetClientRect(window, &client);
     width = client.right;
     height = client.bottom;
-    BITMAPINFO layout{};
-    layout.bmiHeader.biSize = sizeof layout.bmiHeader;
-    layout.bmiHeader.biWidth = width;
-    layout.bmiHeader.biHeight = -height; // rows from the top
-    layout.bmiHeader.biPlanes = 1;
-    layout.bmiHeader.biBitCount = 32;
-    layout.bmiHeader.biCompression = BI_RGB;
-    void* bits = nullptr;
-    HDC screen = GetDC(window);
-    HBITMAP copy = CreateDIBSection(screen, &layout, DIB_RGB_COLORS, &bits, nullptr, 0);
-    HDC memory = CreateCompatibleDC(screen);
-    HGDIOBJ previous = SelectObject(memory, copy);
-    BitBlt(memory, 0, 0, width, height, screen, 0, 0, SRCCOPY);
-    GdiFlush();
-    const auto* pixels = static_cast<const std::uint32_t*>(bits);
-    std::vector<std::uint32_t> shown(pixels, pixels + std::size_t(width) * std::size_t(height));
-    SelectObject(memory, previous);
-    DeleteDC(memory);
-    DeleteObject(copy);
-    ReleaseDC(window, screen);
-    for (auto& pixel : shown)
-        pixel &= 0xffffff;
+    HDC dc = GetDC(window);
+    auto shown = Copy(dc, client);
+    ReleaseDC(window, dc);
+    return shown;
+}
+
+std::vector<std::uint32_t> ShownOnScreen(HWND window, int& width, int& height) {
+    RECT client;
+    GetClientRect(window, &client);
+    MapWindowPoints(window, HWND_DESKTOP, reinterpret_cast<POINT*>(&client), 2);
+    width = client.right - client.left;
+    height = client.bottom - client.top;
+    HDC screen = GetDC(nullptr);
+    auto shown = Copy(screen, client);
+    ReleaseDC(nullptr, screen);
     return shown;
 }
 

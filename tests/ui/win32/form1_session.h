@@ -67,5 +67,8 @@ bool CloseMessageBox(HWND box);
 
 // The pixels the window shows on the screen, row by row, 0x00RRGGBB.
 std::vector<std::uint32_t> Shown(HWND window, int& width, int& height);
+// The same of the window's client area, read from the screen itself rather than from the window:
+// what a window left unpainted shows there as what was on the screen before.
+std::vector<std::uint32_t> ShownOnScreen(HWND window, int& width, int& height);
 
 } // namespace User

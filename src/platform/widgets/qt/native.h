@@ -1,11 +1,18 @@
 // The Qt backend's part of each window class: the widget behind a control, the window behind a
 // form, the QApplication behind the application. The backend's own code and its tests reach the
 // widgets through these; the program's code never includes this header.
+//
+// Implemented features:
+//  - all that backend.h asks of a backend, over Qt 6 Widgets on X11 or Wayland;
+//  - results the user can select and copy, and a tooltip with a result too wide for its room;
+//  - a focus ring that stands out against the window's background;
+//  - a window that fits itself onto the screen, with scroll bars, Tab scrolling the focused
+//    control into view, and the mouse wheel;
+//  - scaling by the screen's density, each pixel of the picture a square of whole device pixels.
+// Missing features: none of the contract. What the window does on each backend: docs/window.md.
 #pragma once
 
-#include "platform/widgets/application.h"
-#include "platform/widgets/control.h"
-#include "platform/widgets/form.h"
+#include "platform/widgets/backend.h"
 #include "platform/widgets/qt/form_window.h"
 
 #include <QApplication>

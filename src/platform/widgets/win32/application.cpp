@@ -1,7 +1,9 @@
-// TApplication's Win32 part: start-up of the run-time, the executable's name, the message loop.
+// TApplication's Win32 part: start-up of the run-time, the executable's name, the window that
+// carries the taskbar's button, the message loop.
 #include "platform/widgets/application.h"
 
 #include "platform/runtime/floating_point_unit.h"
+#include "platform/widgets/win32/key_message.h"
 #include "platform/widgets/win32/native.h"
 #include "platform/widgets/win32/number_locale.h"
 #include "platform/widgets/win32/wide_text.h"
@@ -50,15 +52,17 @@ void TApplication::Initialize() {
     const INITCOMMONCONTROLSEX controls{.dwSize = sizeof(INITCOMMONCONTROLSEX),
                                         .dwICC = ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&controls);
+    Native().Window.SetTitle(ToWide(Title()));
 }
 
 int TApplication::Run() {
     HWND main = MainForm()->Native().Window.Handle();
-    ShowWindow(main, SW_SHOWDEFAULT); // as the shortcut that started the program asks
+    Native().Window.Open(main);
     UpdateWindow(main);
     MSG message;
     BOOL got;
     while ((got = GetMessageW(&message, nullptr, 0, 0)) > 0) {
+        const TKeyMessageScope handling(message.message);
         // Tab, Shift+Tab and Enter move between and press the controls, as in a dialog.
         HWND window = message.hwnd ? GetAncestor(message.hwnd, GA_ROOT) : nullptr;
         if (window && IsDialogMessageW(window, &message))

@@ -2,17 +2,20 @@
 #include "platform/widgets/win32/form_window.h"
 
 #include "platform/widgets/win32/dpi_scale.h"
+#include "platform/widgets/win32/key_message.h"
 #include "platform/widgets/win32/number_locale.h"
 #include "platform/widgets/win32/wide_text.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <cwchar>
 
 namespace {
 
-// The program's icon, the first in its resources, which the shell shows for the file too.
-constexpr int kIconResource = 1;
+// The room an edit box leaves each side of its text, at 96 dpi. The system gives a TrueType face
+// margins as wide as its overhang, 7 pixels at the boxes' size, which leaves six digits of a
+// 97-pixel box a pixel short, so that the first scrolls out of view; a bitmap face gets none.
+// One pixel keeps the caret and the first digit off the border.
+constexpr int kEditMargin = 1;
 
 int Width(const RECT& box) {
     return box.right - box.left;
@@ -22,39 +25,22 @@ int Height(const RECT& box) {
     return box.bottom - box.top;
 }
 
-// Whether a mouse button is held as the message in hand was sent. A control that takes the
-// focus from a press stays where it is: scrolled, it would move from under the pointer before
-// the release, and a click on the part of it in view would press nothing.
-bool MouseButtonDown() {
-    for (int button : {VK_LBUTTON, VK_RBUTTON, VK_MBUTTON})
-        if (GetKeyState(button) < 0)
-            return true;
-    return false;
-}
-
-int ScrollPosition(HWND window, int bar) {
-    SCROLLINFO info{};
-    info.cbSize = sizeof info;
-    info.fMask = SIF_POS;
-    GetScrollInfo(window, bar, &info);
-    return info.nPos;
-}
-
 } // namespace
 
 TFormWindow::TFormWindow(const TFormDesign& design)
     : texts_(design.Texts)
     , windowFont_(design.Font) {
-    HICON icon = LoadIconW(ProgramInstance(), MAKEINTRESOURCEW(kIconResource));
+    HICON icon = LoadIconW(ProgramInstance(), MAKEINTRESOURCEW(kProgramIcon));
     Create(
         {.Name = design.ClassName.c_str(),
          .Background = GetSysColorBrush(COLOR_BTNFACE),
          .Icon = icon},
         0, design.Style | WS_CLIPCHILDREN, design.Caption.c_str(),
         {design.Left, design.Top, design.Left + design.OuterWidth, design.Top + design.OuterHeight},
-        nullptr);
+        design.Owner);
     // Only the window knows the monitor it is on, and so its density.
     dpi_ = WindowDpi(Handle());
+    scrollBars_.SetDpi(dpi_);
     const RECT place =
         ScaledRect(design.Left, design.Top, design.OuterWidth, design.OuterHeight, dpi_);
     SetWindowPos(Handle(), nullptr, place.left, place.top, Width(place), Height(place),
@@ -89,147 +75,61 @@ HFONT TFormWindow::FontFor(const TFontRequest& request) {
 
 void TFormWindow::AddControl(HWND control, const TControlLayout& layout) {
     controls_.push_back({control, layout});
+    scrollBars_.Add(control);
     Lay(controls_.back());
 }
 
 void TFormWindow::Lay(const TControl& control) {
     const TControlLayout& layout = control.Layout;
-    const RECT place = ScaledRect(layout.Left, layout.Top, layout.Width, layout.Height, dpi_);
-    SetWindowPos(control.Window, nullptr, place.left - offset_.x, place.top - offset_.y,
-                 Width(place), Height(place), SWP_NOZORDER | SWP_NOACTIVATE);
-    SendMessageW(control.Window, WM_SETFONT, reinterpret_cast<WPARAM>(FontFor(layout.Font)), TRUE);
-    if (layout.FitsText)
-        FitToText(control.Window); // which updates the scroll bars
-    else
-        UpdateScrollBars();
+    RECT place = ScaledRect(layout.Left, layout.Top, layout.Width, layout.Height, dpi_);
+    // The font first and unpainted, then the place, then one paint of the whole: a label is
+    // sized to its text in that font, and a control that painted at its old size and was resized
+    // after would keep those pixels wherever the new size overlaps the old.
+    SendMessageW(control.Window, WM_SETFONT, reinterpret_cast<WPARAM>(FontFor(layout.Font)), FALSE);
+    if (layout.EditBox) { // after the font, which sets the margins of its own
+        const int margin = Scaled(kEditMargin, dpi_);
+        SendMessageW(control.Window, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN,
+                     MAKELPARAM(margin, margin));
+    }
+    if (layout.FitsText) {
+        const SIZE text = TextSize(control.Window, WindowText(control.Window));
+        place.right = place.left + text.cx;
+        place.bottom = place.top + text.cy;
+    }
+    SetWindowPos(control.Window, nullptr, place.left - scrollBars_.Offset().x,
+                 place.top - scrollBars_.Offset().y, Width(place), Height(place),
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+    InvalidateRect(control.Window, nullptr, TRUE);
+    scrollBars_.Update();
 }
 
-void TFormWindow::FitToText(HWND control) {
-    const std::wstring text = WindowText(control);
+void TFormWindow::SetLabelText(HWND label, std::wstring_view text) {
+    // The system's static control paints a new text at once, centred in its old width; resized
+    // after that, it would keep those pixels and paint only what the new size adds. So the label
+    // takes its new size first, then the text without a paint, and is painted whole when the
+    // message loop runs again, with the picture that the same run changed.
+    const SIZE size = TextSize(label, text);
+    SetWindowPos(label, nullptr, 0, 0, size.cx, size.cy,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    SendMessageW(label, WM_SETREDRAW, FALSE, 0);
+    SetWindowTextW(label, std::wstring(text).c_str());
+    SendMessageW(label, WM_SETREDRAW, TRUE, 0);
+    InvalidateRect(label, nullptr, TRUE);
+    scrollBars_.Update();
+}
+
+SIZE TFormWindow::TextSize(HWND control, std::wstring_view text) const {
     HDC dc = GetDC(control);
     HGDIOBJ previous =
         SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(control, WM_GETFONT, 0, 0)));
     SIZE extent{};
-    GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &extent);
+    GetTextExtentPoint32W(dc, text.data(), static_cast<int>(text.size()), &extent);
     TEXTMETRICW metrics{};
     GetTextMetricsW(dc, &metrics);
     SelectObject(dc, previous);
     ReleaseDC(control, dc);
-    // One line of the font, as wide as the text; the top-left corner stays where it is.
-    SetWindowPos(control, nullptr, 0, 0, extent.cx, metrics.tmHeight,
-                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-    UpdateScrollBars();
-}
-
-void TFormWindow::UpdateScrollBars() {
-    // Showing or hiding one bar resizes the client area, which comes back here.
-    if (updatingBars_)
-        return;
-    updatingBars_ = true;
-    // How far the controls reach, where they stand unscrolled, with a margin as wide as the
-    // designed gap to the window's edge.
-    SIZE reach{};
-    for (const TControl& control : controls_) {
-        RECT place;
-        GetWindowRect(control.Window, &place);
-        MapWindowPoints(HWND_DESKTOP, Handle(), reinterpret_cast<POINT*>(&place), 2);
-        reach.cx = std::max(reach.cx, place.right + offset_.x);
-        reach.cy = std::max(reach.cy, place.bottom + offset_.y);
-    }
-    const int margin = Scaled(24, dpi_);
-    const auto setBar = [this](int bar, LONG extent, LONG room) {
-        SCROLLINFO info{};
-        info.cbSize = sizeof info;
-        info.fMask = SIF_RANGE | SIF_PAGE;
-        info.nMax = extent - 1;
-        info.nPage = static_cast<UINT>(std::max(room, LONG{0}));
-        SetScrollInfo(Handle(), bar, &info, TRUE);
-    };
-    for (int pass = 0; pass < 2; ++pass) { // a second time for the room the first bars took
-        RECT client;
-        GetClientRect(Handle(), &client);
-        setBar(SB_HORZ, reach.cx + margin, client.right);
-        setBar(SB_VERT, reach.cy + margin, client.bottom);
-    }
-    updatingBars_ = false;
-    // A larger window may leave less to scroll; a new size keeps the control with the focus in
-    // view, as the keyboard's user expects.
-    ScrollTo({ScrollPosition(Handle(), SB_HORZ), ScrollPosition(Handle(), SB_VERT)});
-    HWND focus = GetFocus();
-    if (focus && IsChild(Handle(), focus) && !MouseButtonDown())
-        EnsureVisible(focus);
-}
-
-void TFormWindow::Scroll(int bar, WORD request) {
-    SCROLLINFO info{};
-    info.cbSize = sizeof info;
-    info.fMask = SIF_ALL;
-    GetScrollInfo(Handle(), bar, &info);
-    const int line = Scaled(16, dpi_);
-    const int page = static_cast<int>(info.nPage);
-    int position = info.nPos;
-    switch (request) {
-    case SB_LINEUP:
-        position -= line;
-        break;
-    case SB_LINEDOWN:
-        position += line;
-        break;
-    case SB_PAGEUP:
-        position -= page;
-        break;
-    case SB_PAGEDOWN:
-        position += page;
-        break;
-    case SB_THUMBTRACK:
-    case SB_THUMBPOSITION:
-        position = info.nTrackPos;
-        break;
-    case SB_TOP:
-        position = info.nMin;
-        break;
-    case SB_BOTTOM:
-        position = info.nMax;
-        break;
-    default:
-        return;
-    }
-    ScrollTo(bar == SB_HORZ ? POINT{position, offset_.y} : POINT{offset_.x, position});
-}
-
-void TFormWindow::ScrollTo(POINT offset) {
-    // The bars keep the offset within their ranges.
-    const auto clamp = [this](int bar, LONG position) {
-        SCROLLINFO info{};
-        info.cbSize = sizeof info;
-        info.fMask = SIF_POS;
-        info.nPos = position;
-        SetScrollInfo(Handle(), bar, &info, TRUE);
-        return ScrollPosition(Handle(), bar);
-    };
-    const POINT to{clamp(SB_HORZ, offset.x), clamp(SB_VERT, offset.y)};
-    if (to.x == offset_.x && to.y == offset_.y)
-        return;
-    ScrollWindowEx(Handle(), offset_.x - to.x, offset_.y - to.y, nullptr, nullptr, nullptr, nullptr,
-                   SW_SCROLLCHILDREN | SW_INVALIDATE | SW_ERASE);
-    offset_ = to;
-}
-
-void TFormWindow::EnsureVisible(HWND control) {
-    RECT place, client;
-    GetWindowRect(control, &place);
-    MapWindowPoints(HWND_DESKTOP, Handle(), reinterpret_cast<POINT*>(&place), 2);
-    GetClientRect(Handle(), &client);
-    // With some room around it, as the design leaves between the controls.
-    InflateRect(&place, Scaled(8, dpi_), Scaled(8, dpi_));
-    // The least scroll that shows the whole control, or its top-left corner where it is larger.
-    const auto shift = [](int low, int high, int room) {
-        return low < 0 ? low : high > room ? std::min(high - room, low) : 0;
-    };
-    const int dx = shift(place.left, place.right, client.right);
-    const int dy = shift(place.top, place.bottom, client.bottom);
-    if (dx || dy)
-        ScrollTo({offset_.x + dx, offset_.y + dy});
+    // One line of the font, as wide as the text.
+    return {extent.cx, metrics.tmHeight};
 }
 
 void TFormWindow::SetTabChain(const std::vector<HWND>& chain, const std::vector<HWND>& order) {
@@ -247,7 +147,8 @@ void TFormWindow::SetTabChain(const std::vector<HWND>& chain, const std::vector<
 
 void TFormWindow::DpiChanged(int dpi, const RECT& suggested) {
     dpi_ = dpi;
-    ScrollTo({0, 0});
+    scrollBars_.ScrollTo({0, 0});
+    scrollBars_.SetDpi(dpi);
     // The controls keep their old fonts until they have their new ones.
     auto previousFonts = std::move(fonts_);
     fonts_.clear();
@@ -265,26 +166,19 @@ LRESULT TFormWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         if (HIWORD(wParam) == BN_CLICKED && OnClick)
             OnClick(reinterpret_cast<HWND>(lParam));
         else if ((HIWORD(wParam) == BN_SETFOCUS || HIWORD(wParam) == EN_SETFOCUS) &&
-                 !MouseButtonDown())
-            EnsureVisible(reinterpret_cast<HWND>(lParam));
+                 KeyMessageInHand())
+            scrollBars_.EnsureVisible(reinterpret_cast<HWND>(lParam));
         return 0;
     case WM_SIZE:
-        UpdateScrollBars();
+        scrollBars_.Update();
         return 0;
     case WM_HSCROLL:
     case WM_VSCROLL:
-        Scroll(message == WM_HSCROLL ? SB_HORZ : SB_VERT, LOWORD(wParam));
+        scrollBars_.Scroll(message == WM_HSCROLL ? SB_HORZ : SB_VERT, LOWORD(wParam));
         return 0;
-    case WM_MOUSEWHEEL: {
-        // Three lines a notch, as the system's own setting is by default. A fine wheel or a
-        // touchpad sends parts of a notch, which add up until they make one.
-        wheelDelta_ += GET_WHEEL_DELTA_WPARAM(wParam);
-        const int notches = wheelDelta_ / WHEEL_DELTA;
-        wheelDelta_ -= notches * WHEEL_DELTA;
-        for (int i = 0; i < std::abs(notches) * 3; ++i)
-            Scroll(SB_VERT, notches > 0 ? SB_LINEUP : SB_LINEDOWN);
+    case WM_MOUSEWHEEL:
+        scrollBars_.Wheel(GET_WHEEL_DELTA_WPARAM(wParam));
         return 0;
-    }
     case DM_GETDEFID: {
         // Outside a dialog no button is the default one: Enter presses the focused button.
         HWND focus = GetFocus();
@@ -308,6 +202,11 @@ LRESULT TFormWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
                 focus_ = focus;
         } else if (!HIWORD(wParam) && focus_) { // not while minimised
             SetFocus(focus_);
+            // The focus the window opens with is where the user types first; coming back, the
+            // window keeps the view the user left it with.
+            if (!activated_)
+                scrollBars_.EnsureVisible(focus_);
+            activated_ = true;
         }
         return 0;
     case WM_SETFOCUS:
@@ -323,6 +222,14 @@ LRESULT TFormWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_DPICHANGED:
         DpiChanged(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
         return 0;
+    case WM_SYSCOMMAND:
+        // The program goes down to its taskbar button, and the form with it.
+        if ((wParam & 0xfff0) == SC_MINIMIZE)
+            if (HWND owner = GetWindow(Handle(), GW_OWNER)) {
+                SendMessageW(owner, WM_SYSCOMMAND, SC_MINIMIZE, lParam);
+                return 0;
+            }
+        break;
     case WM_CLOSE:
         // The window stays until its owner frees it, after the loop.
         if (OnClose)

@@ -1,19 +1,23 @@
-// TFormWindow: the top-level window of a form and the layout of the child windows on it. It opens
+// TFormWindow: the top-level window of a form and the layout of the child windows on it. Its owner
+// carries the program's taskbar button, and minimising the form minimises the owner. It opens
 // at its designed place and outer size, both scaled to the density of the monitor it opens on,
 // and moved onto that monitor's work area, and cut to it, where they do not fit. It gives each
 // control its designed place and font at that density, again whenever the density changes, sizes
 // the labels to their texts, keeps the Tab chain in its designed order and hands the keyboard
 // focus back to the control that had it when the window is activated again. Where the window is
 // smaller than its controls reach, scroll bars reach the rest, the mouse wheel scrolls, and a
-// control that the keyboard gives the focus is scrolled into view.
+// control is scrolled into view when the window opens with the focus on it, or the keyboard moves
+// the focus to it; never when a click does, which would move it from under the pointer.
 #pragma once
 
 #include "platform/widgets/win32/font_choice.h"
+#include "platform/widgets/win32/scroll_bars.h"
 #include "platform/widgets/win32/window_base.h"
 
 #include <functional>
 #include <map>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <vector>
 
@@ -25,12 +29,14 @@ struct TFormDesign {
     TFontRequest Font;
     // Every text the form shows at first, which its fonts must have the glyphs of.
     std::wstring Texts;
+    HWND Owner = nullptr; // the window that carries the program's taskbar button, if any
 };
 
 struct TControlLayout {
     int Left, Top, Width, Height; // in the client area, at 96 dpi
     TFontRequest Font;            // a zero height: the window's font
     bool FitsText = false;        // a label, sized to its text and growing from its left edge
+    bool EditBox = false;         // an edit box, whose text gets the room its margins leave
 };
 
 class TFormWindow : public TWindowBase {
@@ -44,8 +50,8 @@ public:
     // holds the chain with each control's labels right in front of it: Tab follows the order of
     // the windows, and a screen reader names an edit box by the text in front of it.
     void SetTabChain(const std::vector<HWND>& chain, const std::vector<HWND>& order);
-    // A label's text has changed: it takes the size of its new text.
-    void FitToText(HWND control);
+    // A label's new text, which it takes the size of, keeping its top-left corner.
+    void SetLabelText(HWND label, std::wstring_view text);
 
     int Dpi() const { return dpi_; }
 
@@ -66,12 +72,9 @@ private:
     HFONT FontFor(const TFontRequest& request);
     void FitOntoMonitor();
     void Lay(const TControl& control);
+    // One line of the text in the control's font.
+    SIZE TextSize(HWND control, std::wstring_view text) const;
     void DpiChanged(int dpi, const RECT& suggested);
-    // The scroll bars for the controls' reach and the room the window gives them.
-    void UpdateScrollBars();
-    void Scroll(int bar, WORD request);
-    void ScrollTo(POINT offset);
-    void EnsureVisible(HWND control);
 
     std::wstring texts_;
     int dpi_ = 96;
@@ -80,7 +83,6 @@ private:
     std::map<std::tuple<std::wstring, int, bool>, TFontHandle> fonts_;
     TFontRequest windowFont_; // the font of controls that ask for none, as WM_GETFONT gives it
     HWND focus_ = nullptr;    // the control that had the focus when the window was deactivated
-    POINT offset_{};          // how far the controls are scrolled up and to the left
-    bool updatingBars_ = false;
-    int wheelDelta_ = 0; // what the wheel has turned short of a whole notch
+    bool activated_ = false;  // once: the first focus has been given
+    TScrollBars scrollBars_{*this};
 };

@@ -21,6 +21,5 @@ std::string TLabel::Caption() const {
 }
 
 void TLabel::SetCaption(std::string_view caption) {
-    SetWindowTextW(Native().Handle(), ToWide(caption).c_str());
-    Owner().Native().Window.FitToText(Native().Handle());
+    Owner().Native().Window.SetLabelText(Native().Handle(), ToWide(caption));
 }

@@ -15,15 +15,7 @@
 
 namespace {
 
-constexpr TControlDescription kButton[] = {{.Name = "Button1",
-                                            .Kind = TControlKind::Button,
-                                            .Left = 10,
-                                            .Top = 10,
-                                            .Width = 150,
-                                            .Height = 40,
-                                            .Text = "Пуск",
-                                            .Font = kTestFont,
-                                            .TabOrder = 0}};
+constexpr TControlDescription kButton[] = {TestButton("Button1", 10, 10, 0)};
 constexpr TFormDescription kForm = TestFormDescription(kButton, 300, 200);
 
 using Press = std::function<void(QWidget*)>;

@@ -14,25 +14,8 @@ namespace {
 constexpr int kRing = 2;
 constexpr int kGap = 1;
 
-constexpr TControlDescription kControls[] = {
-    {.Name = "Edit1",
-     .Kind = TControlKind::Edit,
-     .Left = 40,
-     .Top = 40,
-     .Width = 97,
-     .Height = 37,
-     .Font = kTestFont,
-     .TabOrder = 0},
-    {.Name = "Button1",
-     .Kind = TControlKind::Button,
-     .Left = 40,
-     .Top = 100,
-     .Width = 153,
-     .Height = 41,
-     .Text = "Пуск",
-     .Font = kTestFont,
-     .TabOrder = 1},
-};
+constexpr TControlDescription kControls[] = {TestEdit("Edit1", 40, 40, 0),
+                                             TestButton("Button1", 40, 100, 1)};
 constexpr TFormDescription kForm = TestFormDescription(kControls, 300, 200);
 
 // The pixels of a band `width` thick just outside `inner`, from an image of the whole form.

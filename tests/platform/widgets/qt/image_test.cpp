@@ -16,12 +16,7 @@
 
 namespace {
 
-constexpr TControlDescription kImage[] = {{.Name = "Image1",
-                                           .Kind = TControlKind::Image,
-                                           .Left = 24,
-                                           .Top = 32,
-                                           .Width = 200,
-                                           .Height = 200}};
+constexpr TControlDescription kImage[] = {TestImage("Image1", 24, 32)};
 constexpr TFormDescription kForm = TestFormDescription(kImage, 316, 339);
 
 // Counts the paints of the widget it watches.

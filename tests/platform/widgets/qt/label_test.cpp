@@ -20,30 +20,9 @@ namespace {
 // A plain label, a selectable one above it, and a caption that names the selectable one, as S
 // names its result.
 constexpr TControlDescription kLabels[] = {
-    {.Name = "Label1",
-     .Kind = TControlKind::Label,
-     .Left = 552,
-     .Top = 128,
-     .Width = 73,
-     .Height = 29,
-     .Font = kTestFont},
-    {.Name = "Label2",
-     .Kind = TControlKind::Label,
-     .Left = 552,
-     .Top = 20,
-     .Width = 73,
-     .Height = 29,
-     .Font = kTestFont,
-     .Selectable = true},
-    {.Name = "Label3",
-     .Kind = TControlKind::Label,
-     .Left = 480,
-     .Top = 20,
-     .Width = 18,
-     .Height = 29,
-     .Text = "S",
-     .Font = {.Name = "MS Sans Serif", .Height = 24, .Bold = true},
-     .FocusControl = "Label2"},
+    TestLabel("Label1", 552, 128, 73),
+    TestLabel("Label2", 552, 20, 73).AsSelectable(),
+    TestLabel("Label3", 480, 20, 18, "S").InBold().Naming("Label2"),
 };
 constexpr TFormDescription kForm = TestFormDescription(kLabels, 900, 300);
 
