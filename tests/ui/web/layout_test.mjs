@@ -155,3 +155,14 @@ test('a label grows from its left edge with its text, as the screen shows it', a
   assert.ok(dark > 50, `${dark} dark pixels`);
   await page.context().close();
 });
+
+test('a result that the window\'s edge cuts shows whole in its tooltip', async () => {
+  const page = await openPage(session, { pinnedClock: 6 });
+  await press(page, '2147483647', '100000'); // the native build's known answer for seed 6
+  const label = control(page, 'Label1');
+  assert.equal(await label.textContent(), '1.44591113938297E19');
+  assert.equal(await label.getAttribute('title'), '1.44591113938297E19');
+  await press(page, '10', '100');
+  assert.equal(await label.getAttribute('title'), null);
+  await page.context().close();
+});

@@ -194,6 +194,20 @@
     } else if (!(element instanceof HTMLCanvasElement)) {
       element.textContent = text;
     }
+    if (element.classList.contains('label') && element.isConnected) {
+      showWholeTextWhereCut(element);
+    }
+  }
+
+  // A label that the window's edge cuts, such as an S of twenty characters, shows its whole text
+  // in its tooltip.
+  function showWholeTextWhereCut(label) {
+    const cut = label.offsetLeft + label.offsetWidth > label.parentElement.clientWidth;
+    if (cut) {
+      label.title = label.textContent;
+    } else {
+      label.removeAttribute('title');
+    }
   }
 
   function describe(element, description) {
