@@ -34,13 +34,20 @@ struct TSimd128Lanes {
         return wasm_u64x2_shr(a, n);
     }
     static Reg MulLow64(Reg a, Reg b) { return wasm_i64x2_mul(a, b); }
+    // A value the compiler cannot see into. Without it, it takes an extended operand's
+    // extension out of the loop, and what is left of the 32 x 32-bit product no longer matches
+    // the instruction: it becomes a 64 x 64-bit one, which costs the engine several times more.
+    static Reg Opaque(Reg a) {
+        __asm__("" : "+r"(a));
+        return a;
+    }
     // Elements 0 and 2, the lanes' low halves, to elements 0 and 1.
     static Reg LowHalves(Reg a) { return wasm_i32x4_shuffle(a, a, 0, 2, 0, 2); }
     static Reg MulLow32(Reg a, Reg b) {
-        return wasm_u64x2_extmul_low_u32x4(LowHalves(a), LowHalves(b));
+        return wasm_u64x2_extmul_low_u32x4(Opaque(LowHalves(a)), Opaque(LowHalves(b)));
     }
     static Reg MulSigned32(Reg a, Reg b) {
-        return wasm_i64x2_extmul_low_i32x4(LowHalves(a), LowHalves(b));
+        return wasm_i64x2_extmul_low_i32x4(Opaque(LowHalves(a)), Opaque(LowHalves(b)));
     }
     static Reg Sub32(Reg a, Reg b) { return wasm_i32x4_sub(a, b); }
     static Reg Min32(Reg a, Reg b) { return wasm_u32x4_min(a, b); }
