@@ -8,7 +8,7 @@ import { after, before, test } from 'node:test';
 import {
   control, formDescription, kPageDir, kPageName, kThreaded, openPage, press, shown, startBrowser,
 } from './support/page_session.mjs';
-import { kIsolationHeaders } from '../../../scripts/web/static_server.mjs';
+import { kIsolationHeaders, serveFolder } from '../../../scripts/web/static_server.mjs';
 
 let session;
 before(async () => { session = await startBrowser(); });
@@ -165,4 +165,16 @@ test('a result that the window\'s edge cuts shows whole in its tooltip', async (
   await press(page, '10', '100');
   assert.equal(await label.getAttribute('title'), null);
   await page.context().close();
+});
+
+test('the threaded page, served without the isolation headers, says what it needs', { skip: !kThreaded }, async () => {
+  const server = await serveFolder(kPageDir, { isolated: false });
+  const page = await session.browser.newPage();
+  await page.goto(`http://127.0.0.1:${server.address().port}/${kPageName}`);
+  await page.waitForFunction(() => document.getElementById('status').textContent.includes('Cross-Origin'));
+  assert.equal(await page.locator('.window').count(), 0);
+  assert.match(await page.textContent('#status'),
+    /Cross-Origin-Opener-Policy: same-origin and Cross-Origin-Embedder-Policy: require-corp/);
+  await page.context().close();
+  await new Promise((resolve) => server.close(resolve));
 });
