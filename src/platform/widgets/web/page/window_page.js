@@ -60,7 +60,10 @@
     'pointerdown', 'pointerup', 'touchstart'];
 
   function refuseWhileBusy(event) {
-    if (busyUntil !== 0) {
+    // The browser's own shortcuts, reloading the page among them, are not the window's input.
+    const shortcut = event instanceof KeyboardEvent &&
+      (event.ctrlKey || event.metaKey || event.altKey || /^F\d+$/.test(event.key));
+    if (busyUntil !== 0 && !shortcut) {
       event.preventDefault();
       event.stopPropagation();
     }
