@@ -178,3 +178,20 @@ test('the threaded page, served without the isolation headers, says what it need
   await page.context().close();
   await new Promise((resolve) => server.close(resolve));
 });
+
+test('the page loads nothing from outside its folder, and runs offline once loaded', async () => {
+  const context = await session.browser.newContext();
+  const urls = [];
+  context.on('request', (request) => urls.push(request.url()));
+  const page = await context.newPage();
+  await page.goto(`${session.origin}/${kPageName}`);
+  await page.waitForSelector('.window:not([hidden])');
+  await page.evaluate(() => document.fonts.ready);
+  await context.setOffline(true);
+  await press(page, '100', '1000');
+  assert.match(await control(page, 'Label2').textContent(), /^\d/);
+  const outside = urls.filter((url) => !url.startsWith(`${session.origin}/`));
+  assert.deepEqual(outside, []);
+  assert.ok(urls.some((url) => url.endsWith('.wasm')), urls.join(' '));
+  await context.close();
+});
