@@ -10,8 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <charconv>
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -45,12 +45,13 @@ std::ptrdiff_t Black(const std::vector<std::uint32_t>& pixels) {
     return std::count(pixels.begin(), pixels.end(), kBlack);
 }
 
-// A result's text as a number, whichever decimal separator it has.
+// A result's text as a number, whichever decimal separator it has. strtod reads the C locale's
+// ".", the only one there is here; Emscripten's C++ library has no from_chars for doubles.
 double Number(std::string text) {
     std::replace(text.begin(), text.end(), ',', '.');
-    double value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    EXPECT_TRUE(error == std::errc{} && end == text.data() + text.size()) << text;
+    char* end = nullptr;
+    const double value = std::strtod(text.c_str(), &end);
+    EXPECT_TRUE(!text.empty() && end == text.c_str() + text.size()) << text;
     return value;
 }
 

@@ -8,7 +8,7 @@ import { after, before, test } from 'node:test';
 import {
   control, formDescription, kPageDir, kPageName, kThreaded, openPage, press, shown, startBrowser,
 } from './support/page_session.mjs';
-import { kIsolationHeaders } from '../../../scripts/web/static_server.mjs';
+import { kIsolationHeaders, serveFolder } from '../../../scripts/web/static_server.mjs';
 
 let session;
 before(async () => { session = await startBrowser(); });
@@ -154,4 +154,44 @@ test('a label grows from its left edge with its text, as the screen shows it', a
   }
   assert.ok(dark > 50, `${dark} dark pixels`);
   await page.context().close();
+});
+
+test('a result that the window\'s edge cuts shows whole in its tooltip', async () => {
+  const page = await openPage(session, { pinnedClock: 6 });
+  await press(page, '2147483647', '100000'); // the native build's known answer for seed 6
+  const label = control(page, 'Label1');
+  assert.equal(await label.textContent(), '1.44591113938297E19');
+  assert.equal(await label.getAttribute('title'), '1.44591113938297E19');
+  await press(page, '10', '100');
+  assert.equal(await label.getAttribute('title'), null);
+  await page.context().close();
+});
+
+test('the threaded page, served without the isolation headers, says what it needs', { skip: !kThreaded }, async () => {
+  const server = await serveFolder(kPageDir, { isolated: false });
+  const page = await session.browser.newPage();
+  await page.goto(`http://127.0.0.1:${server.address().port}/${kPageName}`);
+  await page.waitForFunction(() => document.getElementById('status').textContent.includes('Cross-Origin'));
+  assert.equal(await page.locator('.window').count(), 0);
+  assert.match(await page.textContent('#status'),
+    /Cross-Origin-Opener-Policy: same-origin and Cross-Origin-Embedder-Policy: require-corp/);
+  await page.context().close();
+  await new Promise((resolve) => server.close(resolve));
+});
+
+test('the page loads nothing from outside its folder, and runs offline once loaded', async () => {
+  const context = await session.browser.newContext();
+  const urls = [];
+  context.on('request', (request) => urls.push(request.url()));
+  const page = await context.newPage();
+  await page.goto(`${session.origin}/${kPageName}`);
+  await page.waitForSelector('.window:not([hidden])');
+  await page.evaluate(() => document.fonts.ready);
+  await context.setOffline(true);
+  await press(page, '100', '1000');
+  assert.match(await control(page, 'Label2').textContent(), /^\d/);
+  const outside = urls.filter((url) => !url.startsWith(`${session.origin}/`));
+  assert.deepEqual(outside, []);
+  assert.ok(urls.some((url) => url.endsWith('.wasm')), urls.join(' '));
+  await context.close();
 });

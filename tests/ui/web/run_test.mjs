@@ -153,7 +153,9 @@ test('while a run goes the window takes no input, and the page stays responsive'
   // Long enough to act during it on either build: several seconds on one thread.
   await control(page, 'Edit2').fill(kThreaded ? '2147483647' : '400000000');
   await control(page, 'Button1').click();
-  assert.equal(await page.locator('.window').getAttribute('aria-busy'), 'true');
+  await page.keyboard.type('9');
+  await control(page, 'Edit1').click({ force: true });
+  await page.keyboard.type('7');
   // The page's own thread keeps drawing frames while the worker runs.
   const frames = await page.evaluate(() => new Promise((resolve) => {
     let count = 0;
@@ -161,10 +163,8 @@ test('while a run goes the window takes no input, and the page stays responsive'
     requestAnimationFrame(frame);
   }));
   assert.equal(frames, 5);
-  assert.equal(await page.locator('.window').getAttribute('aria-busy'), 'true');
-  await page.keyboard.type('9');
-  await control(page, 'Edit1').click({ force: true });
-  await page.keyboard.type('7');
+  assert.equal(await page.locator('.window').getAttribute('aria-busy'), 'true',
+    'the run ended before the page was tried');
   await settled(page);
   assert.equal(await control(page, 'Edit1').inputValue(), '100');
   const { s, pi } = await results(page);

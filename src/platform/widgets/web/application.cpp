@@ -20,7 +20,9 @@ std::string TApplication::ExecutableFileName() const {
     return native_->FileName;
 }
 
-void TApplication::Initialize() {}
+void TApplication::Initialize() {
+    // Nothing to ready here: the page brings its own fonts, and its markup tells screen readers.
+}
 
 int TApplication::Run() {
     emscripten::val update = PageUpdate("show", MainForm()->Native().Handle);

@@ -60,7 +60,10 @@
     'pointerdown', 'pointerup', 'touchstart'];
 
   function refuseWhileBusy(event) {
-    if (busyUntil !== 0) {
+    // The browser's own shortcuts, reloading the page among them, are not the window's input.
+    const shortcut = event instanceof KeyboardEvent &&
+      (event.ctrlKey || event.metaKey || event.altKey || /^F\d+$/.test(event.key));
+    if (busyUntil !== 0 && !shortcut) {
       event.preventDefault();
       event.stopPropagation();
     }
@@ -193,6 +196,20 @@
       }
     } else if (!(element instanceof HTMLCanvasElement)) {
       element.textContent = text;
+    }
+    if (element.classList.contains('label') && element.isConnected) {
+      showWholeTextWhereCut(element);
+    }
+  }
+
+  // A label that the window's edge cuts, such as an S of twenty characters, shows its whole text
+  // in its tooltip.
+  function showWholeTextWhereCut(label) {
+    const cut = label.offsetLeft + label.offsetWidth > label.parentElement.clientWidth;
+    if (cut) {
+      label.title = label.textContent;
+    } else {
+      label.removeAttribute('title');
     }
   }
 
