@@ -1,8 +1,15 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds a release build and starts the program; when the build is
-# already up to date, starts it at once.
+# already up to date, starts it at once. "./run.sh web" builds the web page instead and serves it
+# on 127.0.0.1, printing its address.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")"
+
+# ./run.sh web: the program as a web page, built and served on this machine.
+if [[ ${1:-} == web ]]; then
+    scripts/ensure-packages.sh
+    exec scripts/web/serve.sh
+fi
 
 if [[ -z ${DISPLAY:-} && -z ${WAYLAND_DISPLAY:-} ]]; then
     cat >&2 <<'MSG'

@@ -11,7 +11,8 @@ set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")"
 scripts/ensure-packages.sh
 # The Windows tests' Wine sessions end with this script, even when it stops before their own end.
-trap '[[ ! -d build/windows/wine ]] || tests/support/wine/run-under-wine.sh build/windows/wine --end-sessions' EXIT
+trap '[[ ! -d build/windows/wine ]] ||
+    tests/support/wine/run-under-wine.sh build/windows/wine --end-sessions' EXIT
 scripts/check-format.sh
 # Each suite runs its tests side by side, one per core.
 export CTEST_PARALLEL_LEVEL="${CTEST_PARALLEL_LEVEL:-$(nproc)}"

@@ -1,15 +1,24 @@
 #!/usr/bin/env bash
-# The Windows packages under Wine. CPack makes the NSIS installer and the portable ZIP; the ZIP
-# holds the program and its licence, and the program needs no DLL that Windows itself lacks. The
-# installer, run silently, puts the program in the 64-bit Program Files with an uninstaller and a
-# Start-menu shortcut; started through that shortcut, the program opens its window; and the
-# silent uninstaller takes away every file, shortcut and registry key the installer made.
-# Usage: windows_packages_test.sh BUILD_DIR CLOSE_FORM WORK_DIR RUN_UNDER_WINE STATE_DIR
+# The Windows packages under Wine. CPack makes the NSIS installer and the portable ZIP.
+# - The installer is 64-bit and shows the program's icon and version information.
+# - The ZIP holds the program, its licence and a README.txt; the program needs no DLL that
+#   Windows itself lacks, and opens its window from where the ZIP was unpacked.
+# - Gone through page by page, the installer is titled with the version, shows no branding of
+#   the tool that made it, and its Finish page's ticked "Run montecarlo-pi" starts the program.
+# - Run silently over that, it installs the program in the 64-bit Program Files with an
+#   uninstaller, a Start-menu shortcut and an Apps & Features entry that names its version,
+#   publisher, size and icon; started through that shortcut, the program opens its window.
+# - Run again while the program runs, the installer closes it and installs; the uninstaller,
+#   run silently while the program runs, closes it and takes away every file, shortcut and
+#   registry key the installer made.
+# Usage: windows_packages_test.sh BUILD_DIR TOOLS_DIR WORK_DIR RUN_UNDER_WINE STATE_DIR
 set -euo pipefail
-build=$1 close_form=$2 work=$3
+build=$1 tools=$2 work=$3
 shift 3
 wine=("$@")
 prefix=$2/96-dpi/prefix
+source_dir=$(dirname "${BASH_SOURCE[0]}")/../..
+version=$(sed -n 's/^set(CPACK_PACKAGE_VERSION "\(.*\)")$/\1/p' "$build/CPackConfig.cmake")
 
 fail() {
     echo "FAIL: $*" >&2
@@ -18,61 +27,11 @@ fail() {
 rm -rf "$work"
 mkdir -p "$work"
 
-cpack --config "$build/CPackConfig.cmake" -B "$work" >"$work/cpack.log" ||
-    fail "cpack failed: $(cat "$work/cpack.log")"
-installers=("$work"/montecarlo-pi-*-win64.exe)
-archives=("$work"/montecarlo-pi-*-win64.zip)
-[[ -f ${installers[0]} && -f ${archives[0]} ]] || fail "cpack made no installer or no ZIP"
-installer=${installers[0]} archive=${archives[0]}
-# CPack's installer is 32-bit by default, which a 64-bit-only Windows cannot start.
-x86_64-w64-mingw32-objdump -f "$installer" | grep -q 'file format pei-x86-64' ||
-    fail "the installer is not a 64-bit program"
-
-# The ZIP: the program and its licence under one folder named after the package.
-top=$(basename "$archive" .zip)
-(cd "$work" && cmake -E tar xf "$archive")
-for file in bin/montecarlo-pi.exe LICENSE.txt; do
-    [[ -f $work/$top/$file ]] || fail "the ZIP holds no $top/$file"
-done
-cmp -s "$work/$top/LICENSE.txt" "$(dirname "${BASH_SOURCE[0]}")/../../LICENSE" ||
-    fail "LICENSE.txt is not the project's LICENSE"
-# Every DLL the program imports is one of Windows' own, which Wine's system folder holds too.
-dlls=$(x86_64-w64-mingw32-objdump -p "$work/$top/bin/montecarlo-pi.exe" | sed -n 's/^\s*DLL Name: //p')
-[[ -n $dlls ]] || fail "objdump found no imports in the program"
-for dll in $dlls; do
-    [[ -e $prefix/drive_c/windows/system32/${dll,,} ]] || fail "the program needs $dll beside it"
-done
-
-# Started from where the ZIP was unpacked, the program opens its window, and closes with it.
-opens_its_window() {
-    "${wine[@]}" "$@" &
-    local program=$!
-    "${wine[@]}" "$close_form" TForm1 Form1 30 || {
-        kill "$program" 2>/dev/null
-        return 1
-    }
-    wait "$program"
-}
-opens_its_window "$work/$top/bin/montecarlo-pi.exe" || fail "the unpacked program opened no window"
-
-# The installer, silently, into the 64-bit Program Files.
 installed=$prefix/drive_c/Program\ Files/montecarlo-pi
 menu=$prefix/drive_c/ProgramData/Microsoft/Windows/Start\ Menu/Programs/montecarlo-pi
 uninstallKey='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\montecarlo-pi'
-vendorKey='HKLM\Software\montecarlo-pi'
-"${wine[@]}" "$installer" /S || fail "the silent install failed"
-for file in bin/montecarlo-pi.exe LICENSE.txt Uninstall.exe; do
-    [[ -f $installed/$file ]] || fail "the installer put no $file in Program Files\\montecarlo-pi"
-done
-[[ -f $menu/montecarlo-pi.lnk ]] || fail "the installer made no Start-menu shortcut"
-"${wine[@]}" reg query "$uninstallKey" >/dev/null || fail "no uninstall entry in the registry"
-
-# Started through its shortcut, as from the Start menu, the installed program does the same.
-shortcut='C:\ProgramData\Microsoft\Windows\Start Menu\Programs\montecarlo-pi\montecarlo-pi.lnk'
-opens_its_window start /wait "$shortcut" || fail "the installed program opened no window"
-
-# The uninstaller copies itself away and returns at once; the copy removes the rest, the
-# Start-menu folder last.
+vendorKey='HKLM\Software\The montecarlo-pi developers'
+# What the installer made that is still there; the uninstaller removes the Start-menu folder last.
 leftovers() {
     [[ ! -e $installed ]] || echo "Program Files\\montecarlo-pi" $(cd "$installed" && find . -mindepth 1)
     [[ ! -e $menu ]] || echo "the Start-menu folder"
@@ -80,10 +39,152 @@ leftovers() {
         ! "${wine[@]}" reg query "$key" >/dev/null 2>&1 || echo "$key"
     done
 }
-"${wine[@]}" "C:\\Program Files\\montecarlo-pi\\Uninstall.exe" /S || fail "the silent uninstall failed"
-for ((tries = 0; tries < 100; ++tries)); do
-    left=$(leftovers)
-    [[ -z $left ]] && exit 0
-    sleep 0.3
+# Uninstalls silently, and waits for the uninstaller's copy of itself, which removes the files.
+uninstall() {
+    "${wine[@]}" "C:\\Program Files\\montecarlo-pi\\Uninstall.exe" /S || fail "the silent uninstall failed"
+    for ((tries = 0; tries < 100; ++tries)); do
+        left=$(leftovers)
+        [[ -z $left ]] && return
+        sleep 0.3
+    done
+    fail "the uninstaller left $left"
+}
+# What a run stopped on its way left installed goes first.
+[[ ! -e $installed/Uninstall.exe ]] || uninstall
+
+cpack --config "$build/CPackConfig.cmake" -B "$work" >"$work/cpack.log" ||
+    fail "cpack failed: $(cat "$work/cpack.log")"
+installers=("$work"/montecarlo-pi-*-win64.exe)
+archives=("$work"/montecarlo-pi-*-win64.zip)
+[[ -f ${installers[0]} && -f ${archives[0]} ]] || fail "cpack made no installer or no ZIP"
+installer=${installers[0]} archive=${archives[0]}
+[[ $installer == */montecarlo-pi-$version-win64.exe ]] || fail "no version $version in $installer"
+# CPack's installer is 32-bit by default, which a 64-bit-only Windows cannot start.
+x86_64-w64-mingw32-objdump -f "$installer" | grep -q 'file format pei-x86-64' ||
+    fail "the installer is not a 64-bit program"
+
+# The ZIP: the program, its licence and the README under one folder named after the package.
+top=$(basename "$archive" .zip)
+(cd "$work" && cmake -E tar xf "$archive")
+for file in bin/montecarlo-pi.exe LICENSE.txt README.txt; do
+    [[ -f $work/$top/$file ]] || fail "the ZIP holds no $top/$file"
 done
-fail "the uninstaller left $left"
+cmp -s "$work/$top/LICENSE.txt" "$source_dir/LICENSE" ||
+    fail "LICENSE.txt is not the project's LICENSE"
+readme=$work/$top/README.txt
+# Notepad's line ends; what the program does, how to start it, and the licence.
+[[ $(grep -c $'\r$' "$readme") == $(wc -l <"$readme") ]] || fail "README.txt has lines without CR LF"
+for words in "montecarlo-pi $version" "estimates pi" 'open bin\montecarlo-pi.exe' \
+    "Start menu" "MIT License" "LICENSE.txt"; do
+    grep -qF "$words" "$readme" || fail "README.txt does not say \"$words\""
+done
+# Every DLL the program imports is one of Windows' own, which Wine's system folder holds too.
+program=$work/$top/bin/montecarlo-pi.exe
+dlls=$(x86_64-w64-mingw32-objdump -p "$program" | sed -n 's/^\s*DLL Name: //p')
+[[ -n $dlls ]] || fail "objdump found no imports in the program"
+for dll in $dlls; do
+    [[ -e $prefix/drive_c/windows/system32/${dll,,} ]] || fail "the program needs $dll beside it"
+done
+
+# The installer's file: the program's icon in all its sizes, and version information that names
+# the program, its version and what the file is.
+"${wine[@]}" "$tools/file_version.exe" "$installer" >"$work/installer-version.txt" ||
+    fail "the installer has no version information"
+"${wine[@]}" "$tools/file_version.exe" "$program" >"$work/program-version.txt"
+property() { sed -n "s/^$1=//p" "$2" | tr -d '\r'; }
+[[ -n $(property IconSizes "$work/installer-version.txt") &&
+    $(property IconSizes "$work/installer-version.txt") == $(property IconSizes "$work/program-version.txt") ]] ||
+    fail "the installer's icon is not the program's: $(cat "$work/installer-version.txt")"
+for expected in "ProductName=montecarlo-pi" "ProductVersion=$version" \
+    "FileDescription=montecarlo-pi $version Setup" "CompanyName=The montecarlo-pi developers"; do
+    [[ $(property "${expected%%=*}" "$work/installer-version.txt") == "${expected#*=}" ]] ||
+        fail "the installer's version information has no $expected: $(cat "$work/installer-version.txt")"
+done
+
+# Started from where the ZIP was unpacked, the program opens its window, and closes with it.
+opens_its_window() {
+    "${wine[@]}" "$@" &
+    local program=$!
+    "${wine[@]}" "$tools/close_form.exe" TForm1 Form1 30 || {
+        kill "$program" 2>/dev/null
+        return 1
+    }
+    wait "$program"
+}
+opens_its_window "$program" || fail "the unpacked program opened no window"
+
+# Page by page, every default taken: the Finish page's ticked check box starts the program.
+"${wine[@]}" "$installer" &
+setup=$!
+"${wine[@]}" "$tools/installer_pages.exe" "montecarlo-pi $version Setup" 60 >"$work/pages.txt" ||
+    fail "the installer's pages: $(cat "$work/pages.txt")"
+wait "$setup" || fail "the installer, gone through page by page, failed"
+branding=$(property Branding "$work/pages.txt")
+[[ -z ${branding// /} ]] || fail "the installer is branded \"$branding\""
+[[ $(property Run "$work/pages.txt") == "Run montecarlo-pi" && $(property Ticked "$work/pages.txt") == 1 ]] ||
+    fail "the Finish page has no ticked \"Run montecarlo-pi\": $(cat "$work/pages.txt")"
+"${wine[@]}" "$tools/close_form.exe" TForm1 Form1 30 >/dev/null ||
+    fail "the Finish page started no program"
+
+# Silently, over the copy installed above, into the 64-bit Program Files.
+"${wine[@]}" "$installer" /S || fail "the silent install failed"
+for file in bin/montecarlo-pi.exe LICENSE.txt README.txt Uninstall.exe; do
+    [[ -f $installed/$file ]] || fail "the installer put no $file in Program Files\\montecarlo-pi"
+done
+[[ -f $menu/montecarlo-pi.lnk ]] || fail "the installer made no Start-menu shortcut"
+
+# The Apps & Features entry, as the registry reads it back.
+"${wine[@]}" reg query "$uninstallKey" >"$work/entry.txt" || fail "no uninstall entry in the registry"
+value() { tr -d '\r' <"$work/entry.txt" | sed -n "s/^ *$1 *REG_[A-Z_]* *//p"; }
+for expected in "DisplayName=montecarlo-pi" "DisplayVersion=$version" \
+    "Publisher=The montecarlo-pi developers" \
+    'DisplayIcon=C:\Program Files\montecarlo-pi\bin\montecarlo-pi.exe'; do
+    [[ $(value "${expected%%=*}") == "${expected#*=}" ]] ||
+        fail "the uninstall entry has no $expected: $(cat "$work/entry.txt")"
+done
+# The project names no web page, so the entry names none.
+[[ -z $(value URLInfoAbout) ]] || fail "the uninstall entry names a web page: $(value URLInfoAbout)"
+# The size in KiB, a DWORD, of what is in the folder, each file's rounded to a whole KiB.
+size=$(value EstimatedSize)
+[[ $size == 0x* ]] || fail "the uninstall entry gives no size: $(cat "$work/entry.txt")"
+bytes=$(($(find "$installed" -type f -printf '%s+') 0))
+files=$(find "$installed" -type f | wc -l)
+((size * 1024 > bytes - 1024 * files && size * 1024 < bytes + 1024 * files)) ||
+    fail "the uninstall entry gives $((size)) KiB for $bytes bytes"
+
+# Started through its shortcut, as from the Start menu, the installed program does the same.
+shortcut='C:\ProgramData\Microsoft\Windows\Start Menu\Programs\montecarlo-pi\montecarlo-pi.lnk'
+opens_its_window start /wait "$shortcut" || fail "the installed program opened no window"
+
+# The installed program, started and left open with its window up.
+start_installed_program() {
+    "${wine[@]}" 'C:\Program Files\montecarlo-pi\bin\montecarlo-pi.exe' &
+    running=$!
+    "${wine[@]}" "$tools/close_form.exe" TForm1 Form1 30 --leave-open >/dev/null ||
+        fail "the installed program opened no window"
+}
+# Whether the program started above has ended, within 30 s, as a closed program does, with 0.
+program_was_closed() {
+    for ((tries = 0; tries < 300; ++tries)); do
+        if ! kill -0 "$running" 2>/dev/null; then
+            wait "$running"
+            return
+        fi
+        sleep 0.1
+    done
+    return 1
+}
+
+# Installed over while it runs: the installer closes the program, and its files are new.
+start_installed_program
+touch "$work/before-reinstall"
+"${wine[@]}" "$installer" /S || fail "the silent install over the running program failed"
+program_was_closed || fail "the installer left the running program open"
+[[ $installed/bin/montecarlo-pi.exe -nt $work/before-reinstall ]] ||
+    fail "the installer did not write the program anew over the running copy"
+
+# Uninstalled while it runs: the uninstaller closes the program, copies itself away and returns
+# at once; the copy removes the rest.
+start_installed_program
+uninstall
+program_was_closed || fail "the uninstaller left the running program open"

@@ -10,6 +10,6 @@ public:
     virtual void ShowException(const std::exception& error) = 0;
 
 protected:
-    // Never deleted through the interface: whoever implements it owns itself.
+    // Not deleted through the interface: a form or an application is deleted as what it is.
     ~TErrorSink() = default;
 };

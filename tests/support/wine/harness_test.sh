@@ -46,8 +46,10 @@ reader=$!
 "$harness" "$state" "$close_form" TForm1 Form1 30 >/dev/null || fail "the program opened no window"
 wait "$window" || fail "the program did not end well"
 desktops=0
-for desktop in $(pgrep -f 'explorer.exe /desktop'); do
-    tr '\0' '\n' 2>/dev/null <"/proc/$desktop/environ" | grep -qxF "WINEPREFIX=$home/prefix" ||
+for process in /proc/[0-9]*; do
+    desktop=${process#/proc/}
+    tr '\0' ' ' 2>/dev/null <"$process/cmdline" | grep -q 'explorer.exe /desktop' || continue
+    tr '\0' '\n' 2>/dev/null <"$process/environ" | grep -qxF "WINEPREFIX=$home/prefix" ||
         continue
     ((++desktops))
     for stream in 0 1 2; do

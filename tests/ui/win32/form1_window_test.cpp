@@ -16,6 +16,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <tuple>
 
 namespace {
 
@@ -147,6 +148,37 @@ TEST(Form1Window, OpensWhereDesignedWithItsFrameAndBackground) {
     });
 }
 
+// The window that carries the taskbar's button and the Alt+Tab entry is the application's own,
+// with the program's icon in both sizes; the form, owned by it, gets none of its own.
+TEST(Form1Window, TheApplicationsWindowCarriesTheTaskbarButtonAndTheIcon) {
+    TForm1Session session;
+    session.Run([&] {
+        HWND application = GetWindow(session.Window(), GW_OWNER);
+        ASSERT_TRUE(application);
+        EXPECT_TRUE(IsWindowVisible(application));
+        EXPECT_EQ(User::Text(application), ToWide(session.Application().Title()));
+        EXPECT_FALSE(GetWindowLongPtrW(session.Window(), GWL_EXSTYLE) & WS_EX_APPWINDOW);
+        EXPECT_FALSE(GetWindowLongPtrW(application, GWL_EXSTYLE) & WS_EX_TOOLWINDOW);
+        for (auto [kind, width, height] :
+             {std::tuple{WPARAM{ICON_BIG}, SM_CXICON, SM_CYICON},
+              std::tuple{WPARAM{ICON_SMALL}, SM_CXSMICON, SM_CYSMICON}}) {
+            const auto icon =
+                reinterpret_cast<HICON>(SendMessageW(application, WM_GETICON, kind, 0));
+            ICONINFO info{};
+            ASSERT_TRUE(GetIconInfo(icon, &info)) << kind;
+            BITMAP image{};
+            GetObjectW(info.hbmColor, sizeof image, &image);
+            // In the size the system shows it at the screen's density.
+            EXPECT_EQ(image.bmWidth,
+                      GetSystemMetricsForDpi(width, static_cast<UINT>(ExpectedDpi())));
+            EXPECT_EQ(image.bmHeight,
+                      GetSystemMetricsForDpi(height, static_cast<UINT>(ExpectedDpi())));
+            DeleteObject(info.hbmColor);
+            DeleteObject(info.hbmMask);
+        }
+    });
+}
+
 TEST(Form1Window, EveryControlAtItsPlaceWithItsTextAndFont) {
     TForm1Session session;
     session.Run([&] {
@@ -239,6 +271,52 @@ TEST(Form1Window, ANumberOfSixDigitsTypedIntoNShowsWhole) {
         // And the last digit ends inside it.
         const LONG digit = at(1) - at(0);
         EXPECT_LE(at(number.size() - 1) + digit, text.right);
+    });
+}
+
+// A window too low for its controls scrolls them by the wheel, three lines a notch with parts of a
+// notch adding up, and by its bar to either end, moving the controls on the screen as far.
+TEST(Form1Window, TheWheelAndTheBarScrollTheControlsOfALowWindow) {
+    TForm1Session session;
+    session.Run([&] {
+        HWND window = session.Window();
+        HWND button = NativeWindow(*Form1->Button1);
+        const int dpi = ExpectedDpi();
+        RECT frame;
+        GetWindowRect(window, &frame);
+        SetWindowPos(window, nullptr, 0, 0, frame.right - frame.left, Scaled(300, dpi),
+                     SWP_NOMOVE | SWP_NOZORDER);
+        const auto top = [&] {
+            RECT place;
+            GetWindowRect(button, &place);
+            return place.top;
+        };
+        const LONG unscrolled = top();
+        const int notch = 3 * Scaled(16, dpi);
+        // The wheel's turn is the high word, negative towards the user.
+        const auto turn = [&](int delta) {
+            SendMessageW(window, WM_MOUSEWHEEL, WPARAM{static_cast<WORD>(delta)} << 16, 0);
+        };
+
+        turn(-WHEEL_DELTA);
+        EXPECT_EQ(GetScrollPos(window, SB_VERT), notch);
+        EXPECT_EQ(top(), unscrolled - notch);
+        for (int half = 0; half < 2; ++half)
+            turn(-WHEEL_DELTA / 2);
+        EXPECT_EQ(top(), unscrolled - 2 * notch);
+        turn(WHEEL_DELTA);
+        EXPECT_EQ(top(), unscrolled - notch);
+
+        // At the bottom the button shows whole, with the designed margin below it.
+        SendMessageW(window, WM_VSCROLL, SB_BOTTOM, 0);
+        RECT place, client;
+        GetWindowRect(button, &place);
+        MapWindowPoints(HWND_DESKTOP, window, reinterpret_cast<POINT*>(&place), 2);
+        GetClientRect(window, &client);
+        EXPECT_EQ(client.bottom - place.bottom, Scaled(24, dpi));
+        SendMessageW(window, WM_VSCROLL, SB_TOP, 0);
+        EXPECT_EQ(GetScrollPos(window, SB_VERT), 0);
+        EXPECT_EQ(top(), unscrolled);
     });
 }
 

@@ -1,4 +1,5 @@
-// TApplication's Win32 part: start-up of the run-time, the executable's name, the message loop.
+// TApplication's Win32 part: start-up of the run-time, the executable's name, the window that
+// carries the taskbar's button, the message loop.
 #include "platform/widgets/application.h"
 
 #include "platform/runtime/floating_point_unit.h"
@@ -51,11 +52,12 @@ void TApplication::Initialize() {
     const INITCOMMONCONTROLSEX controls{.dwSize = sizeof(INITCOMMONCONTROLSEX),
                                         .dwICC = ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&controls);
+    Native().Window.SetTitle(ToWide(Title()));
 }
 
 int TApplication::Run() {
     HWND main = MainForm()->Native().Window.Handle();
-    ShowWindow(main, SW_SHOWDEFAULT); // as the shortcut that started the program asks
+    Native().Window.Open(main);
     UpdateWindow(main);
     MSG message;
     BOOL got;

@@ -1,5 +1,6 @@
 // TForm's Win32 part: the window of class T<name>, its controls placed and in their Tab chain,
 // and each button's click handed to the button.
+#include "platform/widgets/application.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/win32/accessible_annotation.h"
 #include "platform/widgets/win32/native.h"
@@ -25,7 +26,7 @@ TFontRequest ToFontRequest(const TFontDescription& font) {
     return {.Face = ToWide(font.Name), .Height = font.Height, .Bold = font.Bold};
 }
 
-TFormDesign ToFormDesign(const TFormDescription& description) {
+TFormDesign ToFormDesign(const TFormDescription& description, HWND owner) {
     std::wstring texts = ToWide(description.Caption);
     for (const TControlDescription& control : description.Controls)
         texts += ToWide(control.Text);
@@ -37,7 +38,8 @@ TFormDesign ToFormDesign(const TFormDescription& description) {
             .OuterWidth = description.OuterWidth,
             .OuterHeight = description.OuterHeight,
             .Font = ToFontRequest(description.Font),
-            .Texts = std::move(texts)};
+            .Texts = std::move(texts),
+            .Owner = owner};
 }
 
 } // namespace
@@ -73,7 +75,10 @@ void TForm::TNativeDeleter::operator()(TNative* native) const {
 }
 
 TForm::TNative* TForm::CreateNative(const TFormDescription& description) {
-    return new TNative(*this, ToFormDesign(description));
+    // Owned by the application's window, which carries the taskbar's button; a form made without
+    // an application has a button of its own.
+    HWND owner = Application ? Application->Native().Window.Handle() : nullptr;
+    return new TNative(*this, ToFormDesign(description, owner));
 }
 
 void TForm::Arrange(const TFormDescription& description) {

@@ -7,13 +7,9 @@
 #include "platform/widgets/win32/wide_text.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <cwchar>
 
 namespace {
-
-// The program's icon, the first in its resources, which the shell shows for the file too.
-constexpr int kIconResource = 1;
 
 // The room an edit box leaves each side of its text, at 96 dpi. The system gives a TrueType face
 // margins as wide as its overhang, 7 pixels at the boxes' size, which leaves six digits of a
@@ -29,29 +25,22 @@ int Height(const RECT& box) {
     return box.bottom - box.top;
 }
 
-int ScrollPosition(HWND window, int bar) {
-    SCROLLINFO info{};
-    info.cbSize = sizeof info;
-    info.fMask = SIF_POS;
-    GetScrollInfo(window, bar, &info);
-    return info.nPos;
-}
-
 } // namespace
 
 TFormWindow::TFormWindow(const TFormDesign& design)
     : texts_(design.Texts)
     , windowFont_(design.Font) {
-    HICON icon = LoadIconW(ProgramInstance(), MAKEINTRESOURCEW(kIconResource));
+    HICON icon = LoadIconW(ProgramInstance(), MAKEINTRESOURCEW(kProgramIcon));
     Create(
         {.Name = design.ClassName.c_str(),
          .Background = GetSysColorBrush(COLOR_BTNFACE),
          .Icon = icon},
         0, design.Style | WS_CLIPCHILDREN, design.Caption.c_str(),
         {design.Left, design.Top, design.Left + design.OuterWidth, design.Top + design.OuterHeight},
-        nullptr);
+        design.Owner);
     // Only the window knows the monitor it is on, and so its density.
     dpi_ = WindowDpi(Handle());
+    scrollBars_.SetDpi(dpi_);
     const RECT place =
         ScaledRect(design.Left, design.Top, design.OuterWidth, design.OuterHeight, dpi_);
     SetWindowPos(Handle(), nullptr, place.left, place.top, Width(place), Height(place),
@@ -86,6 +75,7 @@ HFONT TFormWindow::FontFor(const TFontRequest& request) {
 
 void TFormWindow::AddControl(HWND control, const TControlLayout& layout) {
     controls_.push_back({control, layout});
+    scrollBars_.Add(control);
     Lay(controls_.back());
 }
 
@@ -106,10 +96,11 @@ void TFormWindow::Lay(const TControl& control) {
         place.right = place.left + text.cx;
         place.bottom = place.top + text.cy;
     }
-    SetWindowPos(control.Window, nullptr, place.left - offset_.x, place.top - offset_.y,
-                 Width(place), Height(place), SWP_NOZORDER | SWP_NOACTIVATE);
+    SetWindowPos(control.Window, nullptr, place.left - scrollBars_.Offset().x,
+                 place.top - scrollBars_.Offset().y, Width(place), Height(place),
+                 SWP_NOZORDER | SWP_NOACTIVATE);
     InvalidateRect(control.Window, nullptr, TRUE);
-    UpdateScrollBars();
+    scrollBars_.Update();
 }
 
 void TFormWindow::SetLabelText(HWND label, std::wstring_view text) {
@@ -124,7 +115,7 @@ void TFormWindow::SetLabelText(HWND label, std::wstring_view text) {
     SetWindowTextW(label, std::wstring(text).c_str());
     SendMessageW(label, WM_SETREDRAW, TRUE, 0);
     InvalidateRect(label, nullptr, TRUE);
-    UpdateScrollBars();
+    scrollBars_.Update();
 }
 
 SIZE TFormWindow::TextSize(HWND control, std::wstring_view text) const {
@@ -139,113 +130,6 @@ SIZE TFormWindow::TextSize(HWND control, std::wstring_view text) const {
     ReleaseDC(control, dc);
     // One line of the font, as wide as the text.
     return {extent.cx, metrics.tmHeight};
-}
-
-void TFormWindow::UpdateScrollBars() {
-    // Showing or hiding one bar resizes the client area, which comes back here.
-    if (updatingBars_)
-        return;
-    updatingBars_ = true;
-    // How far the controls reach, where they stand unscrolled, with a margin as wide as the
-    // designed gap to the window's edge.
-    SIZE reach{};
-    for (const TControl& control : controls_) {
-        RECT place;
-        GetWindowRect(control.Window, &place);
-        MapWindowPoints(HWND_DESKTOP, Handle(), reinterpret_cast<POINT*>(&place), 2);
-        reach.cx = std::max(reach.cx, place.right + offset_.x);
-        reach.cy = std::max(reach.cy, place.bottom + offset_.y);
-    }
-    const int margin = Scaled(24, dpi_);
-    const auto setBar = [this](int bar, LONG extent, LONG room) {
-        SCROLLINFO info{};
-        info.cbSize = sizeof info;
-        info.fMask = SIF_RANGE | SIF_PAGE;
-        info.nMax = extent - 1;
-        info.nPage = static_cast<UINT>(std::max(room, LONG{0}));
-        SetScrollInfo(Handle(), bar, &info, TRUE);
-    };
-    for (int pass = 0; pass < 2; ++pass) { // a second time for the room the first bars took
-        RECT client;
-        GetClientRect(Handle(), &client);
-        setBar(SB_HORZ, reach.cx + margin, client.right);
-        setBar(SB_VERT, reach.cy + margin, client.bottom);
-    }
-    updatingBars_ = false;
-    // A larger window may leave less to scroll.
-    ScrollTo({ScrollPosition(Handle(), SB_HORZ), ScrollPosition(Handle(), SB_VERT)});
-}
-
-void TFormWindow::Scroll(int bar, WORD request) {
-    SCROLLINFO info{};
-    info.cbSize = sizeof info;
-    info.fMask = SIF_ALL;
-    GetScrollInfo(Handle(), bar, &info);
-    const int line = Scaled(16, dpi_);
-    const int page = static_cast<int>(info.nPage);
-    int position = info.nPos;
-    switch (request) {
-    case SB_LINEUP:
-        position -= line;
-        break;
-    case SB_LINEDOWN:
-        position += line;
-        break;
-    case SB_PAGEUP:
-        position -= page;
-        break;
-    case SB_PAGEDOWN:
-        position += page;
-        break;
-    case SB_THUMBTRACK:
-    case SB_THUMBPOSITION:
-        position = info.nTrackPos;
-        break;
-    case SB_TOP:
-        position = info.nMin;
-        break;
-    case SB_BOTTOM:
-        position = info.nMax;
-        break;
-    default:
-        return;
-    }
-    ScrollTo(bar == SB_HORZ ? POINT{position, offset_.y} : POINT{offset_.x, position});
-}
-
-void TFormWindow::ScrollTo(POINT offset) {
-    // The bars keep the offset within their ranges.
-    const auto clamp = [this](int bar, LONG position) {
-        SCROLLINFO info{};
-        info.cbSize = sizeof info;
-        info.fMask = SIF_POS;
-        info.nPos = position;
-        SetScrollInfo(Handle(), bar, &info, TRUE);
-        return ScrollPosition(Handle(), bar);
-    };
-    const POINT to{clamp(SB_HORZ, offset.x), clamp(SB_VERT, offset.y)};
-    if (to.x == offset_.x && to.y == offset_.y)
-        return;
-    ScrollWindowEx(Handle(), offset_.x - to.x, offset_.y - to.y, nullptr, nullptr, nullptr, nullptr,
-                   SW_SCROLLCHILDREN | SW_INVALIDATE | SW_ERASE);
-    offset_ = to;
-}
-
-void TFormWindow::EnsureVisible(HWND control) {
-    RECT place, client;
-    GetWindowRect(control, &place);
-    MapWindowPoints(HWND_DESKTOP, Handle(), reinterpret_cast<POINT*>(&place), 2);
-    GetClientRect(Handle(), &client);
-    // With some room around it, as the design leaves between the controls.
-    InflateRect(&place, Scaled(8, dpi_), Scaled(8, dpi_));
-    // The least scroll that shows the whole control, or its top-left corner where it is larger.
-    const auto shift = [](int low, int high, int room) {
-        return low < 0 ? low : high > room ? std::min(high - room, low) : 0;
-    };
-    const int dx = shift(place.left, place.right, client.right);
-    const int dy = shift(place.top, place.bottom, client.bottom);
-    if (dx || dy)
-        ScrollTo({offset_.x + dx, offset_.y + dy});
 }
 
 void TFormWindow::SetTabChain(const std::vector<HWND>& chain, const std::vector<HWND>& order) {
@@ -263,7 +147,8 @@ void TFormWindow::SetTabChain(const std::vector<HWND>& chain, const std::vector<
 
 void TFormWindow::DpiChanged(int dpi, const RECT& suggested) {
     dpi_ = dpi;
-    ScrollTo({0, 0});
+    scrollBars_.ScrollTo({0, 0});
+    scrollBars_.SetDpi(dpi);
     // The controls keep their old fonts until they have their new ones.
     auto previousFonts = std::move(fonts_);
     fonts_.clear();
@@ -282,25 +167,18 @@ LRESULT TFormWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             OnClick(reinterpret_cast<HWND>(lParam));
         else if ((HIWORD(wParam) == BN_SETFOCUS || HIWORD(wParam) == EN_SETFOCUS) &&
                  KeyMessageInHand())
-            EnsureVisible(reinterpret_cast<HWND>(lParam));
+            scrollBars_.EnsureVisible(reinterpret_cast<HWND>(lParam));
         return 0;
     case WM_SIZE:
-        UpdateScrollBars();
+        scrollBars_.Update();
         return 0;
     case WM_HSCROLL:
     case WM_VSCROLL:
-        Scroll(message == WM_HSCROLL ? SB_HORZ : SB_VERT, LOWORD(wParam));
+        scrollBars_.Scroll(message == WM_HSCROLL ? SB_HORZ : SB_VERT, LOWORD(wParam));
         return 0;
-    case WM_MOUSEWHEEL: {
-        // Three lines a notch, as the system's own setting is by default. A fine wheel or a
-        // touchpad sends parts of a notch, which add up until they make one.
-        wheelDelta_ += GET_WHEEL_DELTA_WPARAM(wParam);
-        const int notches = wheelDelta_ / WHEEL_DELTA;
-        wheelDelta_ -= notches * WHEEL_DELTA;
-        for (int i = 0; i < std::abs(notches) * 3; ++i)
-            Scroll(SB_VERT, notches > 0 ? SB_LINEUP : SB_LINEDOWN);
+    case WM_MOUSEWHEEL:
+        scrollBars_.Wheel(GET_WHEEL_DELTA_WPARAM(wParam));
         return 0;
-    }
     case DM_GETDEFID: {
         // Outside a dialog no button is the default one: Enter presses the focused button.
         HWND focus = GetFocus();
@@ -327,7 +205,7 @@ LRESULT TFormWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             // The focus the window opens with is where the user types first; coming back, the
             // window keeps the view the user left it with.
             if (!activated_)
-                EnsureVisible(focus_);
+                scrollBars_.EnsureVisible(focus_);
             activated_ = true;
         }
         return 0;
@@ -344,6 +222,14 @@ LRESULT TFormWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_DPICHANGED:
         DpiChanged(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
         return 0;
+    case WM_SYSCOMMAND:
+        // The program goes down to its taskbar button, and the form with it.
+        if ((wParam & 0xfff0) == SC_MINIMIZE)
+            if (HWND owner = GetWindow(Handle(), GW_OWNER)) {
+                SendMessageW(owner, WM_SYSCOMMAND, SC_MINIMIZE, lParam);
+                return 0;
+            }
+        break;
     case WM_CLOSE:
         // The window stays until its owner frees it, after the loop.
         if (OnClose)

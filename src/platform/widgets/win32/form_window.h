@@ -1,4 +1,5 @@
-// TFormWindow: the top-level window of a form and the layout of the child windows on it. It opens
+// TFormWindow: the top-level window of a form and the layout of the child windows on it. Its owner
+// carries the program's taskbar button, and minimising the form minimises the owner. It opens
 // at its designed place and outer size, both scaled to the density of the monitor it opens on,
 // and moved onto that monitor's work area, and cut to it, where they do not fit. It gives each
 // control its designed place and font at that density, again whenever the density changes, sizes
@@ -10,6 +11,7 @@
 #pragma once
 
 #include "platform/widgets/win32/font_choice.h"
+#include "platform/widgets/win32/scroll_bars.h"
 #include "platform/widgets/win32/window_base.h"
 
 #include <functional>
@@ -27,6 +29,7 @@ struct TFormDesign {
     TFontRequest Font;
     // Every text the form shows at first, which its fonts must have the glyphs of.
     std::wstring Texts;
+    HWND Owner = nullptr; // the window that carries the program's taskbar button, if any
 };
 
 struct TControlLayout {
@@ -72,11 +75,6 @@ private:
     // One line of the text in the control's font.
     SIZE TextSize(HWND control, std::wstring_view text) const;
     void DpiChanged(int dpi, const RECT& suggested);
-    // The scroll bars for the controls' reach and the room the window gives them.
-    void UpdateScrollBars();
-    void Scroll(int bar, WORD request);
-    void ScrollTo(POINT offset);
-    void EnsureVisible(HWND control);
 
     std::wstring texts_;
     int dpi_ = 96;
@@ -86,7 +84,5 @@ private:
     TFontRequest windowFont_; // the font of controls that ask for none, as WM_GETFONT gives it
     HWND focus_ = nullptr;    // the control that had the focus when the window was deactivated
     bool activated_ = false;  // once: the first focus has been given
-    POINT offset_{};          // how far the controls are scrolled up and to the left
-    bool updatingBars_ = false;
-    int wheelDelta_ = 0; // what the wheel has turned short of a whole notch
+    TScrollBars scrollBars_{*this};
 };

@@ -6,10 +6,11 @@
 
 TImage::TImage(TForm& owner, const TControlDescription& description)
     : TControl(owner, description) {
-    SetNative(new TNative(std::in_place_type<TPictureWindow>, owner.Native().Window.Handle()));
+    SetNative(
+        new TNative(std::in_place_type<TPictureWindow>, owner.Native().Window.Handle(), *this));
     owner.Native().Add(Native(), description);
 }
 
 void TImage::Invalidate() {
-    std::get<TPictureWindow>(Native().Window).Show(*Picture());
+    std::get<TPictureWindow>(Native().Window).Invalidate();
 }

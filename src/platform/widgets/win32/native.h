@@ -5,6 +5,7 @@
 #include "platform/widgets/application.h"
 #include "platform/widgets/control.h"
 #include "platform/widgets/form.h"
+#include "platform/widgets/win32/application_window.h"
 #include "platform/widgets/win32/control_window.h"
 #include "platform/widgets/win32/form_window.h"
 #include "platform/widgets/win32/picture_window.h"
@@ -18,6 +19,9 @@ struct TApplication::TNative {
     ~TNative();
     TNative(const TNative&) = delete;
     TNative& operator=(const TNative&) = delete;
+
+    // The window the forms are owned by, which carries the taskbar's button.
+    TApplicationWindow Window;
 };
 
 struct TForm::TNative {

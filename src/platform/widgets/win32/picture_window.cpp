@@ -1,6 +1,9 @@
 // TPictureWindow: the canvas's pixels copied to the screen in WM_PAINT.
 #include "platform/widgets/win32/picture_window.h"
 
+#include "platform/canvas/canvas.h"
+#include "platform/widgets/image.h"
+
 #include <algorithm>
 
 namespace {
@@ -20,13 +23,9 @@ BITMAPINFO CanvasLayout() {
 
 } // namespace
 
-TPictureWindow::TPictureWindow(HWND parent) {
+TPictureWindow::TPictureWindow(HWND parent, const TImage& image)
+    : image_(image) {
     Create({.Name = L"TImage"}, 0, WS_CHILD | WS_VISIBLE, L"", {}, parent);
-}
-
-void TPictureWindow::Show(const TCanvas& canvas) {
-    canvas_ = &canvas;
-    Invalidate();
 }
 
 void TPictureWindow::Invalidate() {
@@ -57,12 +56,13 @@ void TPictureWindow::Paint(HDC dc) const {
     RECT client;
     GetClientRect(Handle(), &client);
     HBRUSH background = GetSysColorBrush(COLOR_BTNFACE);
-    if (!canvas_) {
+    const TCanvas* canvas = image_.Picture();
+    if (!canvas) {
         FillRect(dc, &client, background);
         return;
     }
     const BITMAPINFO layout = CanvasLayout();
-    const void* bits = canvas_->Bits().data();
+    const void* bits = canvas->Bits().data();
     // On a denser screen each pixel of the picture is a square of whole device pixels, never
     // blended with its neighbours: twice as large at twice the density, as large at one and a
     // half times, with the window's background beside it.

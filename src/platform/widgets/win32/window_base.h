@@ -39,3 +39,6 @@ private:
 
 // The handle of the module the program runs from.
 HINSTANCE ProgramInstance();
+
+// The id of the program's icon, the first of its resources, which the shell shows for the file.
+inline constexpr int kProgramIcon = 1;

@@ -1,0 +1,75 @@
+// A static file server on 127.0.0.1 for the page: for trying it (`./run.sh web`) and for its
+// tests. With `isolated` it sends the two headers that make the page cross-origin isolated, which
+// the threaded build needs for its shared memory; without them the page runs on one thread.
+// Run as a program: node static_server.mjs FOLDER [--not-isolated] [--port N]
+import fs from 'node:fs/promises';
+import http from 'node:http';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+
+const kTypes = {
+  '.html': 'text/html; charset=utf-8',
+  '.js': 'text/javascript; charset=utf-8',
+  '.css': 'text/css; charset=utf-8',
+  '.wasm': 'application/wasm',
+  '.ttf': 'font/ttf',
+  '.txt': 'text/plain; charset=utf-8',
+};
+
+export const kIsolationHeaders = {
+  'Cross-Origin-Opener-Policy': 'same-origin',
+  'Cross-Origin-Embedder-Policy': 'require-corp',
+};
+
+// Serves `folder`; the address "/" leads to `page`. Resolves to the listening server, whose
+// address() gives the port.
+export function serveFolder(folder, { isolated = true, port = 0, page = 'montecarlo-pi.html' } = {}) {
+  const root = path.resolve(folder);
+  const server = http.createServer(async (request, response) => {
+    const headers = isolated ? { ...kIsolationHeaders } : {};
+    const { pathname } = new URL(request.url, 'http://127.0.0.1');
+    if (pathname === '/') {
+      response.writeHead(302, { ...headers, Location: `/${page}` });
+      response.end();
+      return;
+    }
+    const file = path.join(root, path.normalize(decodeURIComponent(pathname)));
+    try {
+      if (!file.startsWith(root + path.sep)) {
+        throw new Error('outside the folder');
+      }
+      const body = await fs.readFile(file);
+      response.writeHead(200, {
+        ...headers,
+        'Content-Type': kTypes[path.extname(file)] ?? 'application/octet-stream',
+        'Cache-Control': 'no-cache',
+      });
+      response.end(request.method === 'HEAD' ? undefined : body);
+    } catch {
+      response.writeHead(404, { ...headers, 'Content-Type': 'text/plain; charset=utf-8' });
+      response.end('Not found\n');
+    }
+  });
+  return new Promise((resolve, reject) => {
+    server.once('error', reject);
+    server.listen(port, '127.0.0.1', () => resolve(server));
+  });
+}
+
+if (process.argv[1] === fileURLToPath(import.meta.url)) {
+  const args = process.argv.slice(2);
+  const folder = args.find((arg) => !arg.startsWith('--') && !/^\d+$/.test(arg));
+  const portAt = args.indexOf('--port');
+  const isolated = !args.includes('--not-isolated');
+  if (!folder) {
+    console.error('usage: node static_server.mjs FOLDER [--not-isolated] [--port N]');
+    process.exit(2);
+  }
+  const server = await serveFolder(folder, {
+    isolated,
+    port: portAt >= 0 ? Number(args[portAt + 1]) : 8000,
+  });
+  const { port } = server.address();
+  console.log(`Serving ${folder} ${isolated ? 'cross-origin isolated (threads)' : 'without isolation (one thread)'}`);
+  console.log(`Open http://127.0.0.1:${port}/montecarlo-pi.html in a browser; Ctrl+C stops it.`);
+}
