@@ -1,8 +1,9 @@
 // The longest run's points, r = 100 and N = 2147483647 unless told otherwise, thrown by each
 // copy of the block loop this machine runs, on one thread and on every usable one: plain
 // standard C++, for the builds that have no Google Benchmark, the WebAssembly one under node
-// above all. It prints each copy's median time of its repetitions.
-// Usage: block_loop_bench [repetitions [N [r]]]
+// above all. It prints each copy's median time of its repetitions; a copy's name (baseline,
+// simd128, ...) times that copy alone.
+// Usage: block_loop_bench [repetitions [N [r [copy]]]]
 #include "estimate/block_draw.h"
 #include "estimate/instruction_set.h"
 #include "estimate/point_sampler.h"
@@ -40,10 +41,11 @@ int main(int argc, char** argv) {
     const int repetitions = argc > 1 ? std::max(std::atoi(argv[1]), 1) : 3;
     const auto count = static_cast<std::int32_t>(argc > 2 ? std::atol(argv[2]) : 2147483647);
     const auto r = static_cast<std::int32_t>(argc > 3 ? std::atol(argv[3]) : 100);
+    const std::string only = argc > 4 ? argv[4] : "";
     const unsigned cores = UsableCpuCount();
     std::printf("r = %d, N = %d, median of %d\n", r, count, repetitions);
     for (const TInstructionSet set : kAllInstructionSets) {
-        if (!CanRun(set))
+        if (!CanRun(set) || (!only.empty() && NameOf(set) != only))
             continue;
         for (const unsigned threads : cores > 1 ? std::vector{1u, cores} : std::vector{1u})
             std::printf("%-8s %2u threads: %.3f s\n", std::string(NameOf(set)).c_str(), threads,

@@ -8,18 +8,19 @@ set(CMAKE_CXX_FLAGS_INIT "-fexceptions -msimd128")
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-fexceptions")
 if(MCPI_WEB_THREADS)
     # Threads share the memory, which the whole program must be compiled for. A thread starts
-    # only on a worker that is loaded before main runs: one a core, the most the run asks for.
-    # Past those, starting a thread fails at once rather than waiting for the browser's event
-    # loop, which a run never returns to; the run then shares its chunks among those it has. Each
-    # thread's stack comes out of the memory, which grows to hold as many as the machine has
-    # cores. A program run by node must end its runtime when main returns, or its idle workers
-    # keep node alive.
+    # only on a worker that is loaded before main runs: one a usable core (the browser's count,
+    # or node's, which follows the affinity mask), the most the run asks for. Past those,
+    # starting a thread fails at once rather than waiting for the browser's event loop, which a
+    # run never returns to; the run then shares its chunks among those it has. Each thread's
+    # stack comes out of the memory, which grows to hold as many as the machine has cores. A
+    # program run by node must end its runtime when main returns, or its idle workers keep node
+    # alive.
     string(APPEND CMAKE_CXX_FLAGS_INIT " -pthread")
     string(APPEND CMAKE_EXE_LINKER_FLAGS_INIT
         " -pthread -sPTHREAD_POOL_SIZE_STRICT=2 -sALLOW_MEMORY_GROWTH=1"
         " -Wno-pthreads-mem-growth -sEXIT_RUNTIME=1"
         " '-sPTHREAD_POOL_SIZE=typeof navigator==\"object\"&&navigator.hardwareConcurrency"
-        "||require(\"os\").cpus().length'")
+        "||require(\"os\").availableParallelism()'")
 endif()
 
 # The link runs Emscripten's JavaScript optimizer under node, which needs Debian's node-acorn, and

@@ -166,7 +166,14 @@ DrawBlockOfHalves(std::uint64_t counter, const TBlockParams& params, TBlockValue
     TCircleCount<S, kBoundIs2To32, kMayLeavePicture> count(params);
     for (int word = 0; word < kBlockPoints / 64; ++word) {
         std::uint64_t doubtful = 0;
+        // A WebAssembly engine schedules the unrolled body as one piece over 16 vector
+        // registers, and spills a long one: in a SIMD128 build the vector copy, the one that
+        // runs, goes fastest with a short body.
+#if defined(__wasm_simd128__)
+#pragma GCC unroll 4
+#else
 #pragma GCC unroll 16
+#endif
         for (int lane = 0; lane < 64; lane += S::kLanes) {
             const int i = 64 * word + lane;
             const R draw = Mix<S>(counters);
