@@ -8,7 +8,8 @@ set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/../.."
 
 for preset in web web-threads; do
-    [[ -f build/$preset/build.ninja ]] || cmake --preset "$preset" >/dev/null
+    # Configured each time: a tree left by another backend's configuration takes the preset's again.
+    cmake --preset "$preset" >/dev/null
     cmake --build --preset "$preset" --target montecarlo-pi
 done
 
