@@ -1,9 +1,9 @@
 // The program's file as the shell and the system read it: the icon the shell shows, the version
 // information of the file's properties, and the manifest that declares the program aware of each
 // monitor's density and asks for the themed controls.
-#include <windows.h>
+#include "program_path.h"
 
-#include <shellapi.h>
+#include <windows.h>
 
 #include <gtest/gtest.h>
 
@@ -11,16 +11,6 @@
 #include <vector>
 
 namespace {
-
-std::wstring ProgramPath() {
-    // The test's entry names the program: its last argument, after GoogleTest's own, in UTF-16
-    // as the system has it.
-    int count = 0;
-    wchar_t** arguments = CommandLineToArgvW(GetCommandLineW(), &count);
-    std::wstring path = count > 1 ? arguments[count - 1] : L"";
-    LocalFree(arguments);
-    return path;
-}
 
 class TProgramFile : public ::testing::Test {
 protected:

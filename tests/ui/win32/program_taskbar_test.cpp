@@ -3,9 +3,9 @@
 // application's own, captioned with the title the file's name gives and carrying the icon; the
 // form is owned by it and keeps its caption. Minimising and restoring go through that window,
 // from its button or from the form's frame, and closing the form ends the program with status 0.
-#include <windows.h>
+#include "program_path.h"
 
-#include <shellapi.h>
+#include <windows.h>
 
 #include <gtest/gtest.h>
 
@@ -17,15 +17,6 @@
 #include <vector>
 
 namespace {
-
-std::wstring ProgramPath() {
-    // The test's entry names the program: its last argument, after GoogleTest's own.
-    int count = 0;
-    wchar_t** arguments = CommandLineToArgvW(GetCommandLineW(), &count);
-    std::wstring path = count > 1 ? arguments[count - 1] : L"";
-    LocalFree(arguments);
-    return path;
-}
 
 bool WaitUntil(const std::function<bool()>& done) {
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
