@@ -4,9 +4,9 @@
 // above all. It prints each copy's median time of its repetitions; a copy's name (baseline,
 // simd128, ...) times that copy alone.
 // Usage: block_loop_bench [repetitions [N [r [copy]]]]
-#include "estimate/block_draw.h"
-#include "estimate/instruction_set.h"
 #include "estimate/point_sampler.h"
+#include "estimate/sampler/block_draw.h"
+#include "estimate/sampler/instruction_set.h"
 #include "estimate/square.h"
 #include "platform/canvas/canvas.h"
 #include "platform/system/usable_cpus.h"

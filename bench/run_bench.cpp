@@ -4,7 +4,7 @@
 // median, with the block loop and the thread count the run had.
 // Usage: run_bench [repetitions [N [r]]]
 #include "estimate/estimate_run.h"
-#include "estimate/instruction_set.h"
+#include "estimate/sampler/instruction_set.h"
 #include "platform/canvas/canvas.h"
 #include "platform/runtime/floating_point_unit.h"
 #include "platform/system/usable_cpus.h"

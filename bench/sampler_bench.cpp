@@ -1,9 +1,9 @@
 // Points per second of the samplers at N = 10^8, each also as a ratio to a naive loop timed in
 // the same run: a Mersenne Twister with the standard distribution and one pixel store a point,
 // the straightforward way to write the run. The naive loop is no part of the program.
-#include "estimate/fast_sampler.h"
-#include "estimate/instruction_set.h"
 #include "estimate/point_sampler.h"
+#include "estimate/sampler/fast_sampler.h"
+#include "estimate/sampler/instruction_set.h"
 #include "platform/canvas/canvas.h"
 #include "platform/runtime/random.h"
 #include "platform/system/usable_cpus.h"

@@ -2,7 +2,7 @@
 // copies; both take the generator from where it stands and leave it past the points.
 #include "estimate/point_sampler.h"
 
-#include "estimate/fast_sampler.h"
+#include "estimate/sampler/fast_sampler.h"
 #include "estimate/square.h"
 #include "platform/canvas/canvas.h"
 #include "platform/runtime/random.h"

@@ -2,7 +2,7 @@
 // and counted when it lies on or inside the circle of radius r.
 #pragma once
 
-#include "estimate/block_draw.h"
+#include "estimate/sampler/block_draw.h"
 #include "estimate/throw_outcome.h"
 
 #include <cstdint>

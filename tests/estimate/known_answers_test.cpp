@@ -3,12 +3,12 @@
 // this machine runs (the emulated AVX-512 one everywhere), on one thread and on several, must
 // give them, and so must every processor the suite runs on (x86-64, and aarch64 under
 // emulation): a run's result never depends on the machine.
-#include "block_loops_under_test.h"
 #include "estimate/estimate_run.h"
 #include "estimate/point_sampler.h"
 #include "estimate/square.h"
 #include "platform/canvas/canvas.h"
 #include "platform/runtime/random.h"
+#include "sampler/block_loops_under_test.h"
 
 #include <gtest/gtest.h>
 

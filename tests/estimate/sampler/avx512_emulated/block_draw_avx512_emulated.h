@@ -3,7 +3,7 @@
 // never calls it: DrawBlockFor picks the real one, on processors that have AVX-512.
 #pragma once
 
-#include "estimate/block_draw.h"
+#include "estimate/sampler/block_draw.h"
 
 #include <cstdint>
 

@@ -1,7 +1,7 @@
 // What the processor can run, asked of the compiler's run-time CPU check; the wider sets exist
 // only in an x86-64 build (MCPI_X86_KERNELS), and SIMD128 only in a WebAssembly build compiled
 // for it (MCPI_SIMD128_KERNEL), which no engine without it would load.
-#include "estimate/instruction_set.h"
+#include "estimate/sampler/instruction_set.h"
 
 bool CanRun(TInstructionSet set) {
     switch (set) {

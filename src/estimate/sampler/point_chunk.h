@@ -3,8 +3,8 @@
 // fast sampler can throw them on any thread in any order and merge the tallies afterwards.
 #pragma once
 
-#include "estimate/block_draw.h"
-#include "estimate/pixel_hits.h"
+#include "estimate/sampler/block_draw.h"
+#include "estimate/sampler/pixel_hits.h"
 #include "platform/runtime/random_draw.h"
 
 #include <cstdint>

@@ -1,8 +1,8 @@
 // The block loop on plain 64-bit integers: the copy every processor runs.
-#include "estimate/block_draw.h"
+#include "estimate/sampler/block_draw.h"
 
-#include "estimate/block_kernel.h"
-#include "estimate/plain_lanes.h"
+#include "estimate/sampler/block_kernel.h"
+#include "estimate/sampler/plain_lanes.h"
 
 TBlockOutcome DrawBlockPlain(std::uint64_t counter, const TBlockParams& params,
                              TBlockValues& values) {

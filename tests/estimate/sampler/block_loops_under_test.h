@@ -4,8 +4,8 @@
 #pragma once
 
 #include "avx512_emulated/block_draw_avx512_emulated.h"
-#include "estimate/block_draw.h"
-#include "estimate/instruction_set.h"
+#include "estimate/sampler/block_draw.h"
+#include "estimate/sampler/instruction_set.h"
 
 #include <ostream>
 #include <string>

@@ -5,8 +5,8 @@
 // products give the value Random gives. Each over a table of bounds, with every draw whose
 // product's low bits lie near the edges that matter (0, the threshold, the bound, 2^32) and a
 // run of seeded draws besides.
-#include "estimate/block_kernel.h"
-#include "estimate/plain_lanes.h"
+#include "estimate/sampler/block_kernel.h"
+#include "estimate/sampler/plain_lanes.h"
 #include "planted_draws.h"
 #include "platform/runtime/random_draw.h"
 

@@ -1,5 +1,5 @@
 // Merging two masks and painting one onto the picture.
-#include "estimate/pixel_hits.h"
+#include "estimate/sampler/pixel_hits.h"
 
 #include "platform/canvas/colors.h"
 

@@ -2,7 +2,7 @@
 // the block loop, its doubtful points (those that may hold a draw Random rejects) are worked
 // out again one by one, and it is then marked on the pixel mask. A chunk that starts with every
 // pixel the run can reach marked marks none.
-#include "estimate/point_chunk.h"
+#include "estimate/sampler/point_chunk.h"
 
 #include "estimate/square.h"
 

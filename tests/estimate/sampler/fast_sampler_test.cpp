@@ -5,9 +5,9 @@
 // planted at block and chunk edges, in x and in y, by running the generator's output function
 // backwards.
 #include "block_loops_under_test.h"
-#include "estimate/fast_sampler.h"
-#include "estimate/point_chunk.h"
 #include "estimate/point_sampler.h"
+#include "estimate/sampler/fast_sampler.h"
+#include "estimate/sampler/point_chunk.h"
 #include "estimate/square.h"
 #include "planted_draws.h"
 #include "platform/canvas/canvas.h"

@@ -1,6 +1,6 @@
 // The choice of the block loop's copy for an instruction set; the wider copies exist only in an
 // x86-64 build (MCPI_X86_KERNELS) or a WebAssembly build with SIMD128 (MCPI_SIMD128_KERNEL).
-#include "estimate/block_draw.h"
+#include "estimate/sampler/block_draw.h"
 
 TDrawBlock DrawBlockFor(TInstructionSet set) {
     switch (set) {

@@ -1,9 +1,9 @@
 // The run's points split into chunks over the calling thread and a few helpers, whose tallies
 // are then merged.
-#include "estimate/fast_sampler.h"
+#include "estimate/sampler/fast_sampler.h"
 
-#include "estimate/joining_thread.h"
-#include "estimate/point_chunk.h"
+#include "estimate/sampler/joining_thread.h"
+#include "estimate/sampler/point_chunk.h"
 
 #include <algorithm>
 #include <atomic>

@@ -3,7 +3,7 @@
 // each in a file of its own compiled for that set; DrawBlockFor picks one at run time.
 #pragma once
 
-#include "estimate/instruction_set.h"
+#include "estimate/sampler/instruction_set.h"
 #include "estimate/square.h"
 #include "platform/runtime/random_draw.h"
 

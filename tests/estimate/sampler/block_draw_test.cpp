@@ -6,8 +6,8 @@
 // Random accepts, changes nothing; here every field counts. The AVX-512 copy also runs emulated,
 // so that it is tested on every machine.
 #include "block_loops_under_test.h"
-#include "estimate/block_draw.h"
-#include "estimate/instruction_set.h"
+#include "estimate/sampler/block_draw.h"
+#include "estimate/sampler/instruction_set.h"
 #include "estimate/square.h"
 #include "planted_draws.h"
 #include "platform/runtime/random_draw.h"

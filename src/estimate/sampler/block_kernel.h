@@ -40,7 +40,7 @@
 // committed answers, catch it.
 #pragma once
 
-#include "estimate/block_draw.h"
+#include "estimate/sampler/block_draw.h"
 #include "estimate/square.h"
 #include "platform/runtime/random_draw.h"
 

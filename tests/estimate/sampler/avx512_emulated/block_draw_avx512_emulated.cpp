@@ -3,8 +3,8 @@
 #include "avx512_emulated/block_draw_avx512_emulated.h"
 
 #include "avx512_emulated/immintrin_simde.h"
-#include "estimate/avx512_lanes.h"
-#include "estimate/block_kernel.h"
+#include "estimate/sampler/avx512_lanes.h"
+#include "estimate/sampler/block_kernel.h"
 
 TBlockOutcome DrawBlockAvx512Emulated(std::uint64_t counter, const TBlockParams& params,
                                       TBlockValues& values) {

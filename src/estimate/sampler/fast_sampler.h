@@ -4,7 +4,8 @@
 // is done, so the run stays one step of the click as before. It reads and writes nothing but
 // its arguments and its result.
 //
-// The way a point goes, step by step, and the file of each step:
+// The way a point goes, step by step, and the file of each step, in src/estimate/sampler/ but for
+// the last, the run's step in src/estimate/:
 //   plan    block_draw.h       BlockParamsFor(r), from random_draw.h's PlanFor(2r): whether a
 //                              coordinate takes a half or a whole draw, the rejection threshold,
 //                              whether points can leave the picture
@@ -25,8 +26,8 @@
 //   paint   point_sampler.cpp  the merged mask painted once; the generator moved past the points
 #pragma once
 
-#include "estimate/block_draw.h"
-#include "estimate/pixel_hits.h"
+#include "estimate/sampler/block_draw.h"
+#include "estimate/sampler/pixel_hits.h"
 #include "estimate/throw_outcome.h"
 #include "platform/runtime/random_draw.h"
 
