@@ -4,6 +4,7 @@
 // form is owned by it and keeps its caption. Minimising and restoring go through that window,
 // from its button or from the form's frame, and closing the form ends the program with status 0.
 #include "program_path.h"
+#include "user_steps.h"
 
 #include <windows.h>
 
@@ -17,22 +18,6 @@
 #include <vector>
 
 namespace {
-
-bool WaitUntil(const std::function<bool()>& done) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > end)
-            return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    return true;
-}
-
-std::wstring Text(HWND window) {
-    wchar_t text[256] = {};
-    SendMessageW(window, WM_GETTEXT, 256, reinterpret_cast<LPARAM>(text));
-    return text;
-}
 
 std::wstring ClassName(HWND window) {
     wchar_t name[64] = {};
@@ -70,7 +55,7 @@ public:
                             folder_.c_str(), &start, &process_))
             return;
         WaitForInputIdle(process_.hProcess, 10000);
-        WaitUntil([&] { return Form() != nullptr; });
+        User::WaitUntil([&] { return Form() != nullptr; });
     }
     ~TStartedProgram() {
         if (process_.hProcess) {
@@ -169,17 +154,7 @@ void ClickMinimiseButton(HWND form) {
     while (button.x > bar.rcTitleBar.left &&
            SendMessageW(form, WM_NCHITTEST, 0, MAKELPARAM(button.x, button.y)) != HTMINBUTTON)
         --button.x;
-    const auto scale = [](LONG at, int size) { return MulDiv(at, 65535, size - 1); };
-    INPUT input{};
-    input.type = INPUT_MOUSE;
-    input.mi.dx = scale(button.x - 2, GetSystemMetrics(SM_CXSCREEN));
-    input.mi.dy = scale(button.y, GetSystemMetrics(SM_CYSCREEN));
-    for (DWORD action :
-         {DWORD{MOUSEEVENTF_MOVE}, DWORD{MOUSEEVENTF_LEFTDOWN}, DWORD{MOUSEEVENTF_LEFTUP}}) {
-        input.mi.dwFlags = MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_MOVE | action;
-        SendInput(1, &input, sizeof input);
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
+    User::MouseClickAt({button.x - 2, button.y});
 }
 
 struct TNaming {
@@ -201,14 +176,14 @@ TEST_P(ProgramTaskbar, OneButtonCarriesTheTitleAndTheIconAndOwnsTheForm) {
     ASSERT_TRUE(program.Started());
     HWND form = program.Form();
     ASSERT_TRUE(form);
-    ASSERT_TRUE(WaitUntil([&] { return IsWindowVisible(form) != FALSE; }));
+    ASSERT_TRUE(User::WaitUntil([&] { return IsWindowVisible(form) != FALSE; }));
 
     const std::vector<HWND> buttons = program.WithTaskbarButtons();
     ASSERT_EQ(buttons.size(), 1u);
     HWND application = buttons.front();
-    EXPECT_EQ(Text(application), GetParam().Title);
+    EXPECT_EQ(User::Text(application), GetParam().Title);
     EXPECT_EQ(GetWindow(form, GW_OWNER), application);
-    EXPECT_EQ(Text(form), L"Form1");
+    EXPECT_EQ(User::Text(form), L"Form1");
 
     EXPECT_EQ(program.CloseForm(), 0u);
 }
@@ -230,7 +205,7 @@ TEST(ProgramTaskbarWindow, MinimisesAndRestoresTheProgramWithTheFocusWhereItWas)
     ASSERT_TRUE(program.Started());
     HWND form = program.Form();
     ASSERT_TRUE(form);
-    ASSERT_TRUE(WaitUntil([&] { return program.Gui().hwndFocus != nullptr; }));
+    ASSERT_TRUE(User::WaitUntil([&] { return program.Gui().hwndFocus != nullptr; }));
     const std::vector<HWND> buttons = program.WithTaskbarButtons();
     ASSERT_EQ(buttons.size(), 1u);
     HWND application = buttons.front();
@@ -239,7 +214,7 @@ TEST(ProgramTaskbarWindow, MinimisesAndRestoresTheProgramWithTheFocusWhereItWas)
     HWND first = program.Gui().hwndFocus;
     PostMessageW(first, WM_KEYDOWN, VK_TAB, 1);
     PostMessageW(first, WM_KEYUP, VK_TAB, LPARAM(0xC0000001));
-    ASSERT_TRUE(WaitUntil([&] { return program.Gui().hwndFocus != first; }));
+    ASSERT_TRUE(User::WaitUntil([&] { return program.Gui().hwndFocus != first; }));
     HWND focus = program.Gui().hwndFocus;
 
     // What the taskbar's button sends, what the form's frame sends, and the real mouse on the
@@ -257,7 +232,7 @@ TEST(ProgramTaskbarWindow, MinimisesAndRestoresTheProgramWithTheFocusWhereItWas)
         RECT place;
         GetWindowRect(form, &place);
         way.Minimise();
-        EXPECT_TRUE(WaitUntil([&] { return IsIconic(application) != FALSE; }));
+        EXPECT_TRUE(User::WaitUntil([&] { return IsIconic(application) != FALSE; }));
         // Gone from the screen, and staying gone once the system has settled who is active.
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
         EXPECT_FALSE(IsWindowVisible(form));
@@ -267,11 +242,11 @@ TEST(ProgramTaskbarWindow, MinimisesAndRestoresTheProgramWithTheFocusWhereItWas)
 
         // The taskbar's button restores the program.
         SendMessageW(application, WM_SYSCOMMAND, SC_RESTORE, 0);
-        EXPECT_TRUE(WaitUntil([&] { return IsWindowVisible(form) != FALSE; }));
+        EXPECT_TRUE(User::WaitUntil([&] { return IsWindowVisible(form) != FALSE; }));
         EXPECT_FALSE(IsIconic(application));
         EXPECT_FALSE(IsIconic(form));
-        EXPECT_TRUE(WaitUntil([&] { return program.Gui().hwndActive == form; }));
-        EXPECT_TRUE(WaitUntil([&] { return program.Gui().hwndFocus == focus; }));
+        EXPECT_TRUE(User::WaitUntil([&] { return program.Gui().hwndActive == form; }));
+        EXPECT_TRUE(User::WaitUntil([&] { return program.Gui().hwndFocus == focus; }));
     }
 
     EXPECT_EQ(program.CloseForm(), 0u);
@@ -283,16 +258,17 @@ TEST(ProgramTaskbarWindow, StartedMinimisedItShowsItsButtonAloneUntilRestored) {
     HWND form = program.Form();
     ASSERT_TRUE(form);
     std::vector<HWND> buttons;
-    ASSERT_TRUE(WaitUntil([&] { return (buttons = program.WithTaskbarButtons()).size() == 1; }));
+    ASSERT_TRUE(
+        User::WaitUntil([&] { return (buttons = program.WithTaskbarButtons()).size() == 1; }));
     HWND application = buttons.front();
     EXPECT_TRUE(IsIconic(application));
     EXPECT_FALSE(IsWindowVisible(form));
 
     SendMessageW(application, WM_SYSCOMMAND, SC_RESTORE, 0);
-    EXPECT_TRUE(WaitUntil([&] { return IsWindowVisible(form) != FALSE; }));
-    EXPECT_TRUE(WaitUntil([&] { return program.Gui().hwndActive == form; }));
+    EXPECT_TRUE(User::WaitUntil([&] { return IsWindowVisible(form) != FALSE; }));
+    EXPECT_TRUE(User::WaitUntil([&] { return program.Gui().hwndActive == form; }));
     // The first box of the Tab chain, where the form opens with the focus.
-    EXPECT_TRUE(WaitUntil([&] { return ClassName(program.Gui().hwndFocus) == L"Edit"; }));
+    EXPECT_TRUE(User::WaitUntil([&] { return ClassName(program.Gui().hwndFocus) == L"Edit"; }));
     EXPECT_EQ(program.CloseForm(), 0u);
 }
 
@@ -301,27 +277,27 @@ TEST(ProgramTaskbarWindow, TheErrorBoxStaysTheFormsAndComesBackActiveWithIt) {
     ASSERT_TRUE(program.Started());
     HWND form = program.Form();
     ASSERT_TRUE(form);
-    ASSERT_TRUE(WaitUntil([&] { return IsWindowVisible(form) != FALSE; }));
+    ASSERT_TRUE(User::WaitUntil([&] { return IsWindowVisible(form) != FALSE; }));
     HWND application = GetWindow(form, GW_OWNER);
     ASSERT_TRUE(application);
 
     // Both boxes empty: the start button's press ends in the error box.
     PostMessageW(FindWindowExW(form, nullptr, L"Button", nullptr), BM_CLICK, 0, 0);
     HWND box = nullptr;
-    ASSERT_TRUE(WaitUntil([&] { return (box = program.Box()) && IsWindowVisible(box); }));
+    ASSERT_TRUE(User::WaitUntil([&] { return (box = program.Box()) && IsWindowVisible(box); }));
     EXPECT_EQ(GetWindow(box, GW_OWNER), form);
     EXPECT_FALSE(IsWindowEnabled(form));
     EXPECT_EQ(program.WithTaskbarButtons(), std::vector<HWND>{application});
 
     SendMessageW(application, WM_SYSCOMMAND, SC_MINIMIZE, 0);
-    EXPECT_TRUE(WaitUntil([&] { return IsIconic(application) != FALSE; }));
+    EXPECT_TRUE(User::WaitUntil([&] { return IsIconic(application) != FALSE; }));
     EXPECT_FALSE(IsWindowVisible(box));
     SendMessageW(application, WM_SYSCOMMAND, SC_RESTORE, 0);
-    EXPECT_TRUE(WaitUntil([&] { return IsWindowVisible(box) != FALSE; }));
-    EXPECT_TRUE(WaitUntil([&] { return program.Gui().hwndActive == box; }));
+    EXPECT_TRUE(User::WaitUntil([&] { return IsWindowVisible(box) != FALSE; }));
+    EXPECT_TRUE(User::WaitUntil([&] { return program.Gui().hwndActive == box; }));
     EXPECT_FALSE(IsWindowEnabled(form));
 
     PostMessageW(box, WM_COMMAND, IDOK, 0);
-    EXPECT_TRUE(WaitUntil([&] { return IsWindowEnabled(form) != FALSE; }));
+    EXPECT_TRUE(User::WaitUntil([&] { return IsWindowEnabled(form) != FALSE; }));
     EXPECT_EQ(program.CloseForm(), 0u);
 }
