@@ -33,7 +33,15 @@ export function serveFolder(folder, { isolated = true, port = 0, page = 'monteca
       response.end();
       return;
     }
-    const file = path.join(root, path.normalize(decodeURIComponent(pathname)));
+    let file;
+    try {
+      file = path.join(root, path.normalize(decodeURIComponent(pathname)));
+    } catch {
+      // A malformed escape: the address names no file, and the server goes on serving.
+      response.writeHead(400, { ...headers, 'Content-Type': 'text/plain; charset=utf-8' });
+      response.end('Bad address\n');
+      return;
+    }
     try {
       if (!file.startsWith(root + path.sep)) {
         throw new Error('outside the folder');
