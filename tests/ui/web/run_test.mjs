@@ -122,7 +122,10 @@ test('a run: S is r² times Pi, and the screen shows the canvas\'s points', asyn
 });
 
 test('with the seed pinned, k, S, Pi and the picture are the native build\'s', async () => {
-  for (const known of knownAnswers()) {
+  const answers = knownAnswers();
+  // Read from the native test's source: a table in another shape would leave nothing to compare.
+  assert.ok(answers.length > 0, 'no known answers read from the native test');
+  for (const known of answers) {
     const page = await openPage(session, { pinnedClock: known.seed });
     await press(page, String(known.r), String(known.n));
     const shownResults = await results(page);
