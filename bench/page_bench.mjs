@@ -23,6 +23,10 @@ function median(values) {
   return sorted[Math.floor(sorted.length / 2)];
 }
 
+function pageScripts() {
+  return fs.readdirSync(path.join(site, 'script')).map((file) => `script/${file}`);
+}
+
 function size(files) {
   const bytes = files.map((file) => fs.readFileSync(path.join(site, file)));
   const plain = bytes.reduce((sum, b) => sum + b.length, 0);
@@ -73,7 +77,7 @@ for (const isolated of [true, false]) {
 await browser.close();
 console.log(`one thread: ${size(['montecarlo-pi.wasm', 'montecarlo-pi.js'])}; ` +
   `threads: ${size(['threads/montecarlo-pi.wasm', 'threads/montecarlo-pi.js', 'threads/montecarlo-pi.worker.js'])}; ` +
-  `page: ${size(['montecarlo-pi.html', 'window_page.js', 'program_worker.js', 'window.css'])}; ` +
+  `page: ${size(['montecarlo-pi.html', ...pageScripts(), 'program_worker.js', 'window.css'])}; ` +
   `fonts: ${size(['fonts/LiberationSans-Regular.ttf', 'fonts/LiberationSans-Bold.ttf'])}`);
 console.log(`on ${navigatorCores()} cores`);
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the page for one thread and for threads (the programs of the web and web-threads
 # presets) and puts both in one folder of static files, build/montecarlo-pi-web/: the page, its
-# script, style sheet and fonts with the one-thread program beside them, and the threaded program
+# scripts, style sheet and fonts with the one-thread program beside them, and the threaded program
 # in threads/. The page runs the threaded one where it is served cross-origin isolated, and the
 # other everywhere else. With --zip it also packs the folder as build/montecarlo-pi-web.zip.
 set -euo pipefail
@@ -18,8 +18,8 @@ single=build/web/src/app
 threaded=build/web-threads/src/app
 rm -rf "$site" "$site.zip"
 mkdir -p "$site/threads"
-cp -r "$single"/{montecarlo-pi.html,montecarlo-pi.js,montecarlo-pi.wasm,window_page.js} "$site/"
-cp -r "$single"/{program_worker.js,window.css,fonts} "$site/"
+cp -r "$single"/{montecarlo-pi.html,montecarlo-pi.js,montecarlo-pi.wasm} "$site/"
+cp -r "$single"/{script,program_worker.js,window.css,fonts} "$site/"
 cp "$threaded"/montecarlo-pi.{js,wasm,worker.js} "$site/threads/"
 cp packaging/web/HOSTING.txt "$site/"
 # The one-thread build's page names no threaded program; this folder has one.

@@ -1,5 +1,5 @@
 // The browser backend's part of each window class. The program runs in a worker, away from the
-// page's main thread; each window and control is an element of the page (page/window_page.js),
+// page's main thread; each window and control is an element of the page (page/script/),
 // named by a handle (page_link.h). What the program reads back, an edit's text or a label's
 // caption, is kept on this side, and the page tells of every change the user makes. The
 // program's code never includes this header.
