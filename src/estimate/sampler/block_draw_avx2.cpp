@@ -7,10 +7,10 @@
 
 namespace {
 
-// Registers of 4 points drawn a pass of the loop of halves: 16, a word's 64 points in one run of
-// straight code. It changes this copy's speed alone; after a change, `ctest --preset release -L
-// sampler` proves its results unchanged and `build/release/bench/block_loop_bench 3 400000000
-// 100 avx2` times it.
+// Registers of 4 points drawn a pass of the loop of halves, a divisor of 16: 16, a word's 64 points
+// in one run of straight code. It changes this copy's speed alone; after a change, `ctest --preset
+// release -L sampler` proves its results unchanged and `build/release/bench/block_loop_bench 3
+// 400000000 100 avx2` times it.
 constexpr int kUnroll = 16;
 
 } // namespace

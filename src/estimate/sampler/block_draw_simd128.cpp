@@ -7,11 +7,11 @@
 
 namespace {
 
-// Registers of 2 points drawn a pass of the loop of halves: 4, an eighth of a word. A WebAssembly
-// engine schedules the body as one piece over 16 vector registers, and spills a long one. It
-// changes this copy's speed alone; after a change, `ctest --preset web -L sampler` proves its
-// results unchanged and `node build/web/bench/block_loop_bench.js 3 400000000 100 simd128` times
-// it.
+// Registers of 2 points drawn a pass of the loop of halves, a divisor of 32: 4, an eighth of a
+// word. A WebAssembly engine schedules the body as one piece over 16 vector registers, and spills a
+// long one. It changes this copy's speed alone; after a change, `ctest --preset web -L sampler`
+// proves its results unchanged and `node --no-experimental-fetch
+// build/web/bench/block_loop_bench.js 3 400000000 100 simd128` times it.
 constexpr int kUnroll = 4;
 
 } // namespace
