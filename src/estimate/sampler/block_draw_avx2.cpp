@@ -5,7 +5,17 @@
 #include "estimate/sampler/avx2_lanes.h"
 #include "estimate/sampler/block_kernel.h"
 
+namespace {
+
+// Registers of 4 points drawn a pass of the loop of halves, a divisor of 16: 16, a word's 64 points
+// in one run of straight code. It changes this copy's speed alone; after a change, `ctest --preset
+// release -L sampler` proves its results unchanged and `build/release/bench/block_loop_bench 3
+// 400000000 100 avx2` times it.
+constexpr int kUnroll = 16;
+
+} // namespace
+
 TBlockOutcome DrawBlockAvx2(std::uint64_t counter, const TBlockParams& params,
                             TBlockValues& values) {
-    return block_kernel::DrawBlock<TAvx2Lanes>(counter, params, values);
+    return block_kernel::DrawBlock<TAvx2Lanes, kUnroll>(counter, params, values);
 }

@@ -4,7 +4,22 @@
 #include "estimate/sampler/block_kernel.h"
 #include "estimate/sampler/plain_lanes.h"
 
+namespace {
+
+// Points drawn a pass of the loop of halves, a divisor of 64: 16, a quarter of a word; 4 in a
+// WebAssembly build, whose engine schedules the body as one piece and spills a long one (16 runs 4
+// times slower under node). It changes this copy's speed alone; after a change, `ctest --preset
+// release -L sampler` (or `--preset web`) proves its results unchanged and
+// `build/release/bench/block_loop_bench 3 400000000 100 baseline` times it.
+#if defined(__wasm__)
+constexpr int kUnroll = 4;
+#else
+constexpr int kUnroll = 16;
+#endif
+
+} // namespace
+
 TBlockOutcome DrawBlockPlain(std::uint64_t counter, const TBlockParams& params,
                              TBlockValues& values) {
-    return block_kernel::DrawBlock<TPlainLanes>(counter, params, values);
+    return block_kernel::DrawBlock<TPlainLanes, kUnroll>(counter, params, values);
 }

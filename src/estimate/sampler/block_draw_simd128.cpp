@@ -5,7 +5,18 @@
 #include "estimate/sampler/block_kernel.h"
 #include "estimate/sampler/simd128_lanes.h"
 
+namespace {
+
+// Registers of 2 points drawn a pass of the loop of halves, a divisor of 32: 4, an eighth of a
+// word. A WebAssembly engine schedules the body as one piece over 16 vector registers, and spills a
+// long one. It changes this copy's speed alone; after a change, `ctest --preset web -L sampler`
+// proves its results unchanged and `node --no-experimental-fetch
+// build/web/bench/block_loop_bench.js 3 400000000 100 simd128` times it.
+constexpr int kUnroll = 4;
+
+} // namespace
+
 TBlockOutcome DrawBlockSimd128(std::uint64_t counter, const TBlockParams& params,
                                TBlockValues& values) {
-    return block_kernel::DrawBlock<TSimd128Lanes>(counter, params, values);
+    return block_kernel::DrawBlock<TSimd128Lanes, kUnroll>(counter, params, values);
 }

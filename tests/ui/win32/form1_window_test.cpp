@@ -13,10 +13,12 @@
 #include <oleacc.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <tuple>
+#include <vector>
 
 namespace {
 
@@ -80,19 +82,75 @@ LOGFONTW FontOf(HWND window) {
     return font;
 }
 
-// One line of the text in the window's font.
-SIZE TextSize(HWND window) {
+// The window's text as the system draws it, one line in the window's font and a label's colours
+// from the top-left corner, into a bitmap `width` x `height` of the label's background: the
+// pixels of a label as large as its text needs, and no larger, or of a wider one. With `size`,
+// the rectangle the system draws that line in.
+std::vector<std::uint32_t> DrawnText(HWND window, int width, int height, SIZE* size = nullptr) {
     const std::wstring text = User::Text(window);
-    HDC dc = GetDC(window);
-    HGDIOBJ previous =
+    HDC screen = GetDC(nullptr);
+    BITMAPINFO layout{};
+    layout.bmiHeader.biSize = sizeof layout.bmiHeader;
+    layout.bmiHeader.biWidth = width;
+    layout.bmiHeader.biHeight = -height; // rows from the top
+    layout.bmiHeader.biPlanes = 1;
+    layout.bmiHeader.biBitCount = 32;
+    layout.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    HBITMAP bitmap = CreateDIBSection(screen, &layout, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HDC dc = CreateCompatibleDC(screen);
+    HGDIOBJ previousBitmap = SelectObject(dc, bitmap);
+    HGDIOBJ previousFont =
         SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(window, WM_GETFONT, 0, 0)));
-    SIZE extent{};
-    GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &extent);
-    TEXTMETRICW metrics{};
-    GetTextMetricsW(dc, &metrics);
-    SelectObject(dc, previous);
-    ReleaseDC(window, dc);
-    return {extent.cx, metrics.tmHeight};
+    RECT all{0, 0, width, height};
+    FillRect(dc, &all, GetSysColorBrush(COLOR_BTNFACE));
+    SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
+    SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
+    const UINT format = DT_LEFT | DT_TOP | DT_SINGLELINE | DT_NOPREFIX;
+    DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &all, format);
+    if (size) {
+        RECT needed{};
+        DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &needed, format | DT_CALCRECT);
+        *size = {needed.right - needed.left, needed.bottom - needed.top};
+    }
+    GdiFlush();
+    const auto* pixels = static_cast<const std::uint32_t*>(bits);
+    std::vector<std::uint32_t> drawn(pixels, pixels + std::size_t(width) * std::size_t(height));
+    SelectObject(dc, previousFont);
+    SelectObject(dc, previousBitmap);
+    DeleteDC(dc);
+    DeleteObject(bitmap);
+    ReleaseDC(nullptr, screen);
+    for (auto& pixel : drawn)
+        pixel &= 0xffffff;
+    return drawn;
+}
+
+// The rectangle the system draws the window's text in, one line in the window's font.
+SIZE DrawnTextSize(HWND window) {
+    SIZE size{};
+    DrawnText(window, 1, 1, &size);
+    return size;
+}
+
+// Whether the label shows the whole of its text, every pixel as the system draws it unclipped,
+// with nothing of it beyond the label's right edge.
+bool ShowsItsWholeText(HWND label) {
+    int width = 0, height = 0;
+    const std::vector<std::uint32_t> shown = User::Shown(label, width, height);
+    // Twice as wide as the label, to see the ink a narrower label would cut off.
+    const std::vector<std::uint32_t> drawn = DrawnText(label, 2 * width, height);
+    const std::uint32_t background = GetSysColor(COLOR_BTNFACE);
+    const std::uint32_t backgroundPixel =
+        (background & 0xff) << 16 | (background & 0xff00) | (background >> 16 & 0xff);
+    const auto columns = static_cast<std::size_t>(width);
+    for (std::size_t y = 0; y < static_cast<std::size_t>(height); ++y)
+        for (std::size_t x = 0; x < 2 * columns; ++x) {
+            const std::uint32_t pixel = drawn[y * 2 * columns + x];
+            if (x < columns ? shown[y * columns + x] != pixel : pixel != backgroundPixel)
+                return false;
+        }
+    return true;
 }
 
 // The name a screen reader reads for the window, through the system's accessibility.
@@ -198,10 +256,14 @@ TEST(Form1Window, EveryControlAtItsPlaceWithItsTextAndFont) {
             EXPECT_EQ(place.left, Scaled(described.Left, dpi));
             EXPECT_EQ(place.top, Scaled(described.Top, dpi));
             if (described.Kind == TControlKind::Label) {
-                // As wide as its text and one line of its font high.
-                const SIZE text = TextSize(control);
+                // As wide as its text and one line of its font high, the rectangle the system
+                // draws it in, and showing every pixel of it.
+                const SIZE text = DrawnTextSize(control);
                 EXPECT_EQ(place.right - place.left, text.cx);
                 EXPECT_EQ(place.bottom - place.top, text.cy);
+                if (InView(control)) {
+                    EXPECT_TRUE(User::WaitUntil([&] { return ShowsItsWholeText(control); }));
+                }
             } else {
                 EXPECT_EQ(place.right - place.left, Scaled(described.Width, dpi));
                 EXPECT_EQ(place.bottom - place.top, Scaled(described.Height, dpi));
@@ -350,7 +412,7 @@ TEST(Form1Window, MovedToADenserMonitorItLaysItselfOutAgain) {
         // A label takes the size of its text in its new font.
         HWND caption = NativeWindow(*Form1->Label6);
         const RECT place = ClientPlace(caption);
-        EXPECT_EQ(place.bottom - place.top, TextSize(caption).cy);
+        EXPECT_EQ(place.bottom - place.top, DrawnTextSize(caption).cy);
         EXPECT_EQ(FontOf(caption).lfHeight, -Scaled(24, dpi));
     });
 }
