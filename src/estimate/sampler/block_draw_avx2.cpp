@@ -7,10 +7,12 @@
 
 namespace {
 
-// Registers of 4 points drawn a pass of the loop of halves, a divisor of 16: 16, a word's 64 points
-// in one run of straight code. It changes this copy's speed alone; after a change, `ctest --preset
-// release -L sampler` proves its results unchanged and `build/release/bench/block_loop_bench 3
-// 400000000 100 avx2` times it.
+// This copy's unroll: how many registers of 4 points one pass of the loop of halves draws. It must
+// divide 16 (a word's 64 points, 4 a register); 16 draws the whole word in one run of straight
+// code. It changes this copy's speed alone. After a change, `cmake --build --preset release` (the
+// whole tree, so that every test of the set is built) and `ctest --preset release -L sampler`
+// prove its results unchanged (`-R avx2` for this copy's cases alone), and
+// `build/release/bench/block_loop_bench 3 400000000 100 avx2` times it.
 constexpr int kUnroll = 16;
 
 } // namespace
