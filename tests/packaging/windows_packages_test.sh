@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The Windows packages under Wine. CPack makes the NSIS installer and the portable ZIP.
-# - The installer is 64-bit and shows the program's icon and version information.
+# - The installer is 64-bit and shows the program's icon; it and the program carry complete
+#   version information, with the publisher, and the program's description is its name.
 # - The ZIP holds the program, its licence and a README.txt; the program needs no DLL that
 #   Windows itself lacks, and opens its window from where the ZIP was unpacked.
 # - Gone through page by page, the installer is titled with the version, shows no branding of
@@ -95,10 +96,17 @@ property() { sed -n "s/^$1=//p" "$2" | tr -d '\r'; }
 [[ -n $(property IconSizes "$work/installer-version.txt") &&
     $(property IconSizes "$work/installer-version.txt") == $(property IconSizes "$work/program-version.txt") ]] ||
     fail "the installer's icon is not the program's: $(cat "$work/installer-version.txt")"
-for expected in "ProductName=montecarlo-pi" "ProductVersion=$version" \
-    "FileDescription=montecarlo-pi $version Setup" "CompanyName=The montecarlo-pi developers"; do
-    [[ $(property "${expected%%=*}" "$work/installer-version.txt") == "${expected#*=}" ]] ||
-        fail "the installer's version information has no $expected: $(cat "$work/installer-version.txt")"
+copyright="Copyright (c) $(sed -n 's/^Copyright (c) //p' "$source_dir/LICENSE")"
+common=("ProductName=montecarlo-pi" "ProductVersion=$version" "FileVersion=$version"
+    "CompanyName=The montecarlo-pi developers" "LegalCopyright=$copyright")
+# And the program's: the task manager lists it by its description.
+for file in installer program; do
+    description="montecarlo-pi $version Setup"
+    [[ $file == installer ]] || description=montecarlo-pi
+    for expected in "${common[@]}" "FileDescription=$description"; do
+        [[ $(property "${expected%%=*}" "$work/$file-version.txt") == "${expected#*=}" ]] ||
+            fail "the $file's version information has no $expected: $(cat "$work/$file-version.txt")"
+    done
 done
 
 # Started from where the ZIP was unpacked, the program opens its window, and closes with it.
