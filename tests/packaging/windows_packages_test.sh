@@ -2,8 +2,9 @@
 # The Windows packages under Wine. CPack makes the NSIS installer and the portable ZIP.
 # - The installer is 64-bit and shows the program's icon; it and the program carry complete
 #   version information, with the publisher, and the program's description is its name.
-# - The ZIP holds the program, its licence and a README.txt; the program needs no DLL that
-#   Windows itself lacks, and opens its window from where the ZIP was unpacked.
+# - The ZIP holds the program, its licence and a README.txt, the text files with CR LF line ends,
+#   as the installed folder has them too; the program needs no DLL that Windows itself lacks,
+#   and opens its window from where the ZIP was unpacked.
 # - Gone through page by page, the installer is titled with the version, shows no branding of
 #   the tool that made it, and its Finish page's ticked "Run montecarlo-pi" starts the program.
 # - Run silently over that, it installs the program in the 64-bit Program Files with an
@@ -70,11 +71,22 @@ top=$(basename "$archive" .zip)
 for file in bin/montecarlo-pi.exe LICENSE.txt README.txt; do
     [[ -f $work/$top/$file ]] || fail "the ZIP holds no $top/$file"
 done
-cmp -s "$work/$top/LICENSE.txt" "$source_dir/LICENSE" ||
+# Every text file shipped has Windows' line ends, CR LF, in every line.
+crlf_throughout() {
+    local file
+    while IFS= read -r -d '' file; do
+        # grep -I passes over binary files, which hold no lines.
+        if grep -Iq . "$file" && grep -q $'[^\r]$\|^$' "$file"; then
+            echo "$file"
+        fi
+    done < <(find "$1" -type f -print0)
+}
+lf=$(crlf_throughout "$work/$top")
+[[ -z $lf ]] || fail "the ZIP holds lines without CR LF in ${lf//$work\//}"
+sed 's/$/\r/' "$source_dir/LICENSE" | cmp -s - "$work/$top/LICENSE.txt" ||
     fail "LICENSE.txt is not the project's LICENSE"
 readme=$work/$top/README.txt
-# Notepad's line ends; what the program does, how to start it, and the licence.
-[[ $(grep -c $'\r$' "$readme") == $(wc -l <"$readme") ]] || fail "README.txt has lines without CR LF"
+# What the program does, how to start it, and the licence.
 for words in "montecarlo-pi $version" "estimates pi" 'open bin\montecarlo-pi.exe' \
     "Start menu" "MIT License" "LICENSE.txt"; do
     grep -qF "$words" "$readme" || fail "README.txt does not say \"$words\""
@@ -139,6 +151,8 @@ branding=$(property Branding "$work/pages.txt")
 for file in bin/montecarlo-pi.exe LICENSE.txt README.txt Uninstall.exe; do
     [[ -f $installed/$file ]] || fail "the installer put no $file in Program Files\\montecarlo-pi"
 done
+lf=$(crlf_throughout "$installed")
+[[ -z $lf ]] || fail "the installer wrote lines without CR LF in ${lf//$installed\//}"
 [[ -f $menu/montecarlo-pi.lnk ]] || fail "the installer made no Start-menu shortcut"
 
 # The Apps & Features entry, as the registry reads it back.
