@@ -50,21 +50,21 @@ void TScrollBars::Update() {
                     client.bottom + Breadth(window_.Handle(), OBJID_HSCROLL)};
     bool across = reach.cx > room.cx;
     bool down = reach.cy > room.cy;
-    const int margin = Scaled(24, dpi_);
+    const int gap = Scaled(24, dpi_);
     const auto setBars = [&] {
-        const auto setBar = [this](int bar, bool shown, LONG extent, LONG room) {
+        const auto setBar = [this](int bar, bool shown, LONG extent, LONG page) {
             SCROLLINFO info{};
             info.cbSize = sizeof info;
             info.fMask = SIF_RANGE | SIF_PAGE;
             // A page as large as the range hides the bar.
             info.nMax = shown ? extent - 1 : 0;
-            info.nPage = shown ? static_cast<UINT>(std::max(room, LONG{0})) : 1;
+            info.nPage = shown ? static_cast<UINT>(std::max(page, LONG{0})) : 1;
             SetScrollInfo(window_.Handle(), bar, &info, TRUE);
         };
         GetClientRect(window_.Handle(), &client);
-        setBar(SB_HORZ, across, reach.cx + margin, client.right);
+        setBar(SB_HORZ, across, reach.cx + gap, client.right);
         GetClientRect(window_.Handle(), &client);
-        setBar(SB_VERT, down, reach.cy + margin, client.bottom);
+        setBar(SB_VERT, down, reach.cy + gap, client.bottom);
     };
     // One bar takes room from the other way, which may cut a control there too: once shown, the
     // bars are decided again on the room they leave, and set once more for the pages, which a
