@@ -18,6 +18,7 @@
 #include <cstdlib>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -379,6 +380,84 @@ TEST(Form1Window, TheWheelAndTheBarScrollTheControlsOfALowWindow) {
         SendMessageW(window, WM_VSCROLL, SB_TOP, 0);
         EXPECT_EQ(GetScrollPos(window, SB_VERT), 0);
         EXPECT_EQ(top(), unscrolled);
+    });
+}
+
+// A scroll bar shows only while part of a control is out of view. After the widest result of
+// r = 100, a screen that holds the window shows none; where the screen cuts the window, the bars
+// reach every control, with the designed gap to the window's edge at their far ends. And where
+// the screen holds the window, a window narrowed to the end of that result shows no bar, one
+// pixel narrower a bar that brings it into view.
+TEST(Form1Window, ScrollBarsShowOnlyWhileAControlIsOutOfView) {
+    TForm1Session session;
+    session.Run([&] {
+        HWND window = session.Window();
+        HWND result = NativeWindow(*Form1->Label1);
+        User::SetText(NativeWindow(*Form1->Edit1), L"100");
+        User::SetText(NativeWindow(*Form1->Edit2), L"2147483647");
+        User::Click(NativeWindow(*Form1->Button1));
+        ASSERT_TRUE(User::WaitUntil([&] { return !User::Text(result).empty(); }));
+        // Five digits, the point and ten more: S of r = 100 at its widest.
+        ASSERT_EQ(User::Text(result).size(), 16u) << User::Text(result);
+        SendMessageW(window, WM_NULL, 0, 0); // once the loop has handled what came before
+        const auto bars = [&] {
+            const auto style = GetWindowLongPtrW(window, GWL_STYLE);
+            return std::pair{(style & WS_HSCROLL) != 0, (style & WS_VSCROLL) != 0};
+        };
+
+        const int dpi = ExpectedDpi();
+        const RECT frame = ExpectedFrame();
+        const bool held = frame.right - frame.left >= Scaled(Form1Description.OuterWidth, dpi) &&
+                          frame.bottom - frame.top >= Scaled(Form1Description.OuterHeight, dpi);
+        EXPECT_EQ(bars(), std::pair(!held, !held));
+        // Each control's top-left corner in view at the bars' near ends, its bottom-right corner
+        // at their far ends; where there are no bars, both at once.
+        for (WORD end : {WORD{SB_TOP}, WORD{SB_BOTTOM}}) {
+            SendMessageW(window, WM_HSCROLL, end, 0);
+            SendMessageW(window, WM_VSCROLL, end, 0);
+            RECT client, reach{};
+            GetClientRect(window, &client);
+            for (const auto& control : Form1->Controls()) {
+                SCOPED_TRACE(control->Name());
+                RECT place;
+                GetWindowRect(NativeWindow(*control), &place);
+                MapWindowPoints(HWND_DESKTOP, window, reinterpret_cast<POINT*>(&place), 2);
+                UnionRect(&reach, &reach, &place);
+                if (end == SB_TOP || held) {
+                    EXPECT_GE(place.left, 0);
+                    EXPECT_GE(place.top, 0);
+                }
+                if (end == SB_BOTTOM || held) {
+                    EXPECT_LE(place.right, client.right);
+                    EXPECT_LE(place.bottom, client.bottom);
+                }
+            }
+            if (end == SB_BOTTOM && !held) {
+                EXPECT_EQ(client.right - reach.right, Scaled(24, dpi));
+                EXPECT_EQ(client.bottom - reach.bottom, Scaled(24, dpi));
+            }
+        }
+        if (!held)
+            return; // the system makes no window wider than the screen
+        // The window's width where its client area ends `beyond` pixels past the result's end.
+        const auto narrow = [&](int beyond) {
+            RECT outer, client, place;
+            GetWindowRect(window, &outer);
+            GetClientRect(window, &client);
+            GetWindowRect(result, &place);
+            MapWindowPoints(HWND_DESKTOP, window, reinterpret_cast<POINT*>(&place), 2);
+            SetWindowPos(window, nullptr, 0, 0,
+                         outer.right - outer.left - client.right + place.right + beyond,
+                         outer.bottom - outer.top, SWP_NOMOVE | SWP_NOZORDER);
+        };
+        narrow(0);
+        EXPECT_FALSE(bars().first);
+        EXPECT_TRUE(InView(result));
+        narrow(-1);
+        EXPECT_TRUE(bars().first);
+        EXPECT_FALSE(InView(result));
+        SendMessageW(window, WM_HSCROLL, SB_BOTTOM, 0);
+        EXPECT_TRUE(InView(result));
     });
 }
 
