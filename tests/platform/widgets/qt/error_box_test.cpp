@@ -1,13 +1,14 @@
 // The error box as the application shows it: the message with its full stop, captioned with the
 // title from this test program's own file name, the stop icon, a single OK button, modal, and
-// markup shown as it stands; drawn pixel for pixel as Qt draws its own box, the OK button's
-// icon shared by every box.
+// markup shown as it stands; OK with the focus, closed by each of its keys, and named for screen
+// readers; drawn pixel for pixel as Qt draws its own box, the OK button's icon shared by every box.
 #include "tests/support/error_box_watcher.h"
 #include "tests/support/qtest_application.h"
 
 #include "platform/runtime/run_errors.h"
 #include "platform/widgets/error_box.h"
 
+#include <QAccessible>
 #include <QIcon>
 #include <QImage>
 #include <QProxyStyle>
@@ -79,6 +80,40 @@ TBoxLook LookOfQtsOwnBox() {
     });
 }
 
+// What the user meets in the box as it opens, and whether `key` then closed it.
+struct TBoxKeys {
+    bool OkHasFocus = false;
+    QString OkText;
+    QString OkName; // as screen readers are told
+    QAccessible::Role BoxRole = QAccessible::NoRole;
+    bool ClosedByKey = false;
+};
+
+TBoxKeys BoxKeys(Qt::Key key) {
+    TBoxKeys seen;
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        timer.stop();
+        QAbstractButton* ok = box->button(QMessageBox::Ok);
+        if (QTest::qWaitForWindowActive(box) && ok) {
+            seen.OkHasFocus = box->focusWidget() == ok;
+            seen.OkText = ok->text();
+            seen.OkName = QAccessible::queryAccessibleInterface(ok)->text(QAccessible::Name);
+            seen.BoxRole = QAccessible::queryAccessibleInterface(box)->role();
+            QTest::keyClick(box->focusWidget(), key);
+        }
+        seen.ClosedByKey = !box->isVisible();
+        if (!seen.ClosedByKey)
+            box->done(QMessageBox::Cancel);
+    });
+    timer.start(5);
+    ShowErrorBox(kCaption.toStdString(), kText.toStdString(), nullptr);
+    return seen;
+}
+
 } // namespace
 
 class ErrorBoxTest : public QObject {
@@ -108,6 +143,24 @@ private slots:
         QCOMPARE(watcher.Boxes().size(), std::size_t{1});
         QCOMPARE(watcher.Boxes().front().Text,
                  QStringLiteral("'2") + QChar(0) + QStringLiteral("5' is bad."));
+    }
+
+    void okHasTheFocusAndEachKeyOfOkClosesTheBox_data() {
+        QTest::addColumn<Qt::Key>("key");
+        QTest::newRow("Enter") << Qt::Key_Enter;
+        QTest::newRow("Return") << Qt::Key_Return;
+        QTest::newRow("Escape") << Qt::Key_Escape;
+        QTest::newRow("Space") << Qt::Key_Space;
+    }
+
+    void okHasTheFocusAndEachKeyOfOkClosesTheBox() {
+        QFETCH(Qt::Key, key);
+        const TBoxKeys seen = BoxKeys(key);
+        QVERIFY(seen.OkHasFocus);
+        QCOMPARE(seen.OkText, QStringLiteral("OK"));
+        QCOMPARE(seen.OkName, QStringLiteral("OK"));
+        QCOMPARE(seen.BoxRole, QAccessible::AlertMessage);
+        QVERIFY(seen.ClosedByKey);
     }
 
     void looksAsQtsOwnBoxWithOneOkIconForAll_data() {
