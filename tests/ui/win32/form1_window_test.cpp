@@ -1,6 +1,7 @@
 // The main window under Wine, read back from the live windows: the window and each control at its
 // designed place, size and font, scaled to the screen's density, with its text readable by
 // WM_GETTEXT; the picture's background before the first run and its repaint only after a change.
+#include "bitmap_pixels.h"
 #include "form1_session.h"
 
 #include "platform/widgets/form_description.h"
@@ -83,55 +84,40 @@ LOGFONTW FontOf(HWND window) {
     return font;
 }
 
+// How the system draws a label's one line of text.
+constexpr UINT kLabelTextFormat = DT_LEFT | DT_TOP | DT_SINGLELINE | DT_NOPREFIX;
+
+HGDIOBJ FontHandle(HWND window) {
+    return reinterpret_cast<HGDIOBJ>(SendMessageW(window, WM_GETFONT, 0, 0));
+}
+
 // The window's text as the system draws it, one line in the window's font and a label's colours
 // from the top-left corner, into a bitmap `width` x `height` of the label's background: the
-// pixels of a label as large as its text needs, and no larger, or of a wider one. With `size`,
-// the rectangle the system draws that line in.
-std::vector<std::uint32_t> DrawnText(HWND window, int width, int height, SIZE* size = nullptr) {
+// pixels of a label as large as its text needs, and no larger, or of a wider one.
+std::vector<std::uint32_t> DrawnText(HWND window, int width, int height) {
     const std::wstring text = User::Text(window);
-    HDC screen = GetDC(nullptr);
-    BITMAPINFO layout{};
-    layout.bmiHeader.biSize = sizeof layout.bmiHeader;
-    layout.bmiHeader.biWidth = width;
-    layout.bmiHeader.biHeight = -height; // rows from the top
-    layout.bmiHeader.biPlanes = 1;
-    layout.bmiHeader.biBitCount = 32;
-    layout.bmiHeader.biCompression = BI_RGB;
-    void* bits = nullptr;
-    HBITMAP bitmap = CreateDIBSection(screen, &layout, DIB_RGB_COLORS, &bits, nullptr, 0);
-    HDC dc = CreateCompatibleDC(screen);
-    HGDIOBJ previousBitmap = SelectObject(dc, bitmap);
-    HGDIOBJ previousFont =
-        SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(window, WM_GETFONT, 0, 0)));
-    RECT all{0, 0, width, height};
-    FillRect(dc, &all, GetSysColorBrush(COLOR_BTNFACE));
-    SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
-    SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
-    const UINT format = DT_LEFT | DT_TOP | DT_SINGLELINE | DT_NOPREFIX;
-    DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &all, format);
-    if (size) {
-        RECT needed{};
-        DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &needed, format | DT_CALCRECT);
-        *size = {needed.right - needed.left, needed.bottom - needed.top};
-    }
-    GdiFlush();
-    const auto* pixels = static_cast<const std::uint32_t*>(bits);
-    std::vector<std::uint32_t> drawn(pixels, pixels + std::size_t(width) * std::size_t(height));
-    SelectObject(dc, previousFont);
-    SelectObject(dc, previousBitmap);
-    DeleteDC(dc);
-    DeleteObject(bitmap);
-    ReleaseDC(nullptr, screen);
-    for (auto& pixel : drawn)
-        pixel &= 0xffffff;
-    return drawn;
+    return BitmapPixels(width, height, [&](HDC dc) {
+        HGDIOBJ previous = SelectObject(dc, FontHandle(window));
+        RECT all{0, 0, width, height};
+        FillRect(dc, &all, GetSysColorBrush(COLOR_BTNFACE));
+        SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
+        SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
+        DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &all, kLabelTextFormat);
+        SelectObject(dc, previous);
+    });
 }
 
 // The rectangle the system draws the window's text in, one line in the window's font.
 SIZE DrawnTextSize(HWND window) {
-    SIZE size{};
-    DrawnText(window, 1, 1, &size);
-    return size;
+    const std::wstring text = User::Text(window);
+    HDC dc = GetDC(window);
+    HGDIOBJ previous = SelectObject(dc, FontHandle(window));
+    RECT needed{};
+    DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &needed,
+              kLabelTextFormat | DT_CALCRECT);
+    SelectObject(dc, previous);
+    ReleaseDC(window, dc);
+    return {needed.right - needed.left, needed.bottom - needed.top};
 }
 
 // Whether the label shows the whole of its text, every pixel as the system draws it unclipped,
@@ -141,9 +127,7 @@ bool ShowsItsWholeText(HWND label) {
     const std::vector<std::uint32_t> shown = User::Shown(label, width, height);
     // Twice as wide as the label, to see the ink a narrower label would cut off.
     const std::vector<std::uint32_t> drawn = DrawnText(label, 2 * width, height);
-    const std::uint32_t background = GetSysColor(COLOR_BTNFACE);
-    const std::uint32_t backgroundPixel =
-        (background & 0xff) << 16 | (background & 0xff00) | (background >> 16 & 0xff);
+    const std::uint32_t backgroundPixel = PixelOf(GetSysColor(COLOR_BTNFACE));
     const auto columns = static_cast<std::size_t>(width);
     for (std::size_t y = 0; y < static_cast<std::size_t>(height); ++y)
         for (std::size_t x = 0; x < 2 * columns; ++x) {
@@ -504,9 +488,7 @@ TEST(Form1Window, PictureShowsTheBackgroundUntilItsCanvasIsUsedAndRepaintsOnlyLa
     ShowWindow(window, SW_SHOWNA);
     UpdateWindow(window);
     int width = 0, height = 0;
-    const auto background = GetSysColor(COLOR_BTNFACE);
-    const COLORREF backgroundRgb =
-        (GetRValue(background) << 16) | (GetGValue(background) << 8) | GetBValue(background);
+    const std::uint32_t backgroundRgb = PixelOf(GetSysColor(COLOR_BTNFACE));
     auto shown = User::Shown(picture, width, height);
     EXPECT_EQ(width, Scaled(TCanvas::Width, ExpectedDpi()));
     EXPECT_EQ(height, Scaled(TCanvas::Height, ExpectedDpi()));
