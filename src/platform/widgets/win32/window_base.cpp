@@ -1,6 +1,7 @@
 // TWindowBase: the window procedure that hands each message to the object of its window.
 #include "platform/widgets/win32/window_base.h"
 
+#include "platform/widgets/win32/rect_size.h"
 #include "platform/widgets/win32/system_failure.h"
 
 #include <string>
@@ -32,9 +33,8 @@ void TWindowBase::Create(const TWindowClass& windowClass, DWORD exStyle, DWORD s
                                 error);
         }
     }
-    CreateWindowExW(exStyle, windowClass.Name, text, style, place.left, place.top,
-                    place.right - place.left, place.bottom - place.top, parent, nullptr,
-                    ProgramInstance(), this);
+    CreateWindowExW(exStyle, windowClass.Name, text, style, place.left, place.top, Width(place),
+                    Height(place), parent, nullptr, ProgramInstance(), this);
     if (!handle_) {
         const DWORD error = GetLastError();
         FailWithSystemError(L"Creating a window of the class " + std::wstring(windowClass.Name),
