@@ -4,8 +4,6 @@
 #include "platform/widgets/win32/rect_size.h"
 #include "platform/widgets/win32/system_failure.h"
 
-#include <string>
-
 HINSTANCE ProgramInstance() {
     return GetModuleHandleW(nullptr);
 }
@@ -27,19 +25,13 @@ void TWindowBase::Create(const TWindowClass& windowClass, DWORD exStyle, DWORD s
         registration.hCursor = LoadCursorW(nullptr, IDC_ARROW);
         registration.hbrBackground = windowClass.Background;
         registration.lpszClassName = windowClass.Name;
-        if (!RegisterClassExW(&registration)) {
-            const DWORD error = GetLastError();
-            FailWithSystemError(L"Registering the window class " + std::wstring(windowClass.Name),
-                                error);
-        }
+        if (!RegisterClassExW(&registration))
+            FailWithSystemError(L"Registering the window class", windowClass.Name);
     }
     CreateWindowExW(exStyle, windowClass.Name, text, style, place.left, place.top, Width(place),
                     Height(place), parent, nullptr, ProgramInstance(), this);
-    if (!handle_) {
-        const DWORD error = GetLastError();
-        FailWithSystemError(L"Creating a window of the class " + std::wstring(windowClass.Name),
-                            error);
-    }
+    if (!handle_)
+        FailWithSystemError(L"Creating a window of the class", windowClass.Name);
 }
 
 LRESULT TWindowBase::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
