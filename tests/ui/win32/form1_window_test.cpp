@@ -379,9 +379,14 @@ TEST(Form1Window, ScrollBarsShowOnlyWhileAControlIsOutOfView) {
         HWND result = NativeWindow(*Form1->Label1);
         User::SetText(NativeWindow(*Form1->Edit1), L"100");
         User::SetText(NativeWindow(*Form1->Edit2), L"2147483647");
-        User::Click(NativeWindow(*Form1->Button1));
-        ASSERT_TRUE(User::WaitUntil([&] { return !User::Text(result).empty(); }));
-        // Five digits, the point and ten more: S of r = 100 at its widest.
+        // Five digits, the point and ten more: S of r = 100 at its widest, which a run falls short
+        // of where its last digits come out as zeros, one run in ten; each press is a run with a
+        // seed of its own.
+        for (int press = 0; press < 20 && User::Text(result).size() != 16; ++press) {
+            const std::wstring before = User::Text(result);
+            User::Click(NativeWindow(*Form1->Button1));
+            User::WaitUntil([&] { return User::Text(result) != before; });
+        }
         ASSERT_EQ(User::Text(result).size(), 16u) << User::Text(result);
         SendMessageW(window, WM_NULL, 0, 0); // once the loop has handled what came before
         const auto bars = [&] {
