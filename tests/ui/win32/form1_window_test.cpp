@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -371,7 +372,8 @@ TEST(Form1Window, TheWheelAndTheBarScrollTheControlsOfALowWindow) {
 // r = 100, a screen that holds the window shows none; where the screen cuts the window, the bars
 // reach every control, with the designed gap to the window's edge at their far ends. And where
 // the screen holds the window, a window narrowed to the end of that result shows no bar, one
-// pixel narrower a bar that brings it into view.
+// pixel narrower a bar that brings it into view; and where that bar takes the room the lowest
+// control needed, the other bar shows too, and the two reach as far as the gap beyond the controls.
 TEST(Form1Window, ScrollBarsShowOnlyWhileAControlIsOutOfView) {
     TForm1Session session;
     session.Run([&] {
@@ -428,16 +430,33 @@ TEST(Form1Window, ScrollBarsShowOnlyWhileAControlIsOutOfView) {
         }
         if (!held)
             return; // the system makes no window wider than the screen
-        // The window's width where its client area ends `beyond` pixels past the result's end.
-        const auto narrow = [&](int beyond) {
+        // The rectangle of the controls in the client area, as they stand.
+        const auto reach = [&] {
+            RECT all{};
+            for (const auto& control : Form1->Controls()) {
+                RECT place;
+                GetWindowRect(NativeWindow(*control), &place);
+                MapWindowPoints(HWND_DESKTOP, window, reinterpret_cast<POINT*>(&place), 2);
+                UnionRect(&all, &all, &place);
+            }
+            return all;
+        };
+        // The window's width where its client area ends `beyond` pixels past the result's end,
+        // and, with `below`, its height where the client area ends that far below the lowest
+        // control; both unscrolled.
+        const auto narrow = [&](int beyond, std::optional<int> below = std::nullopt) {
+            SendMessageW(window, WM_HSCROLL, SB_TOP, 0);
+            SendMessageW(window, WM_VSCROLL, SB_TOP, 0);
             RECT outer, client, place;
             GetWindowRect(window, &outer);
             GetClientRect(window, &client);
             GetWindowRect(result, &place);
             MapWindowPoints(HWND_DESKTOP, window, reinterpret_cast<POINT*>(&place), 2);
+            const int height = outer.bottom - outer.top;
             SetWindowPos(window, nullptr, 0, 0,
                          outer.right - outer.left - client.right + place.right + beyond,
-                         outer.bottom - outer.top, SWP_NOMOVE | SWP_NOZORDER);
+                         below ? height - client.bottom + reach().bottom + *below : height,
+                         SWP_NOMOVE | SWP_NOZORDER);
         };
         narrow(0);
         EXPECT_FALSE(bars().first);
@@ -447,6 +466,18 @@ TEST(Form1Window, ScrollBarsShowOnlyWhileAControlIsOutOfView) {
         EXPECT_FALSE(InView(result));
         SendMessageW(window, WM_HSCROLL, SB_BOTTOM, 0);
         EXPECT_TRUE(InView(result));
+
+        // A pixel lower than the controls reach, until the horizontal bar takes its breadth.
+        narrow(0);
+        ASSERT_EQ(bars(), std::pair(false, false));
+        narrow(-1, 1);
+        EXPECT_EQ(bars(), std::pair(true, true));
+        SendMessageW(window, WM_HSCROLL, SB_BOTTOM, 0);
+        SendMessageW(window, WM_VSCROLL, SB_BOTTOM, 0);
+        RECT client;
+        GetClientRect(window, &client);
+        EXPECT_EQ(client.right - reach().right, Scaled(24, dpi));
+        EXPECT_EQ(client.bottom - reach().bottom, Scaled(24, dpi));
     });
 }
 
