@@ -19,10 +19,15 @@ namespace {
 constexpr int nextButton = 1;
 constexpr int brandingText = 1028;
 
-bool isDialog(HWND window) {
+// The system compares class names without regard to case.
+bool isOfClass(HWND window, const wchar_t* name) {
     wchar_t className[64] = L"";
     GetClassNameW(window, className, 64);
-    return std::wcscmp(className, L"#32770") == 0;
+    return _wcsicmp(className, name) == 0;
+}
+
+bool isDialog(HWND window) {
+    return isOfClass(window, L"#32770");
 }
 
 // The text the window system keeps for a window, read without a message to its thread, which
@@ -85,10 +90,8 @@ HWND runCheckBox(HWND installer) {
     EnumChildWindows(
         installer,
         [](HWND child, LPARAM into) {
-            wchar_t className[64] = L"";
-            GetClassNameW(child, className, 64);
             const LONG_PTR style = GetWindowLongPtrW(child, GWL_STYLE) & BS_TYPEMASK;
-            if (IsWindowVisible(child) && std::wcscmp(className, L"Button") == 0 &&
+            if (IsWindowVisible(child) && isOfClass(child, L"Button") &&
                 (style == BS_CHECKBOX || style == BS_AUTOCHECKBOX) &&
                 textOf(child).rfind(L"Run ", 0) == 0) {
                 *reinterpret_cast<HWND*>(into) = child;
@@ -121,9 +124,7 @@ std::wstring messageOf(HWND box) {
     EnumChildWindows(
         box,
         [](HWND child, LPARAM into) {
-            wchar_t className[64] = L"";
-            GetClassNameW(child, className, 64);
-            if (_wcsicmp(className, L"Static") == 0)
+            if (isOfClass(child, L"Static"))
                 *reinterpret_cast<std::wstring*>(into) += textOf(child);
             return TRUE;
         },
@@ -185,9 +186,7 @@ HWND defaultButtonOf(HWND box) {
         box,
         [](HWND child, LPARAM into) {
             auto& search = *reinterpret_cast<Search*>(into);
-            wchar_t className[64] = L"";
-            GetClassNameW(child, className, 64);
-            if (_wcsicmp(className, L"Button") != 0 || !IsWindowVisible(child)) {
+            if (!isOfClass(child, L"Button") || !IsWindowVisible(child)) {
                 return TRUE;
             }
             if (search.first == nullptr) {

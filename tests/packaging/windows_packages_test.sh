@@ -44,15 +44,21 @@ leftovers() {
         ! "${wine[@]}" reg query "$key" >/dev/null 2>&1 || echo "$key"
     done
 }
-# Uninstalls silently, and waits for the uninstaller's copy of itself, which removes the files.
-uninstall() {
-    "${wine[@]}" "C:\\Program Files\\montecarlo-pi\\Uninstall.exe" /S || fail "the silent uninstall failed"
+# Waits until an uninstaller, or the copy of itself it hands the work to, has removed everything
+# the installer made; fails, naming $1 and what is left, where it does not.
+removed_all() {
+    local tries left
     for ((tries = 0; tries < 100; ++tries)); do
         left=$(leftovers)
         [[ -z $left ]] && return
         sleep 0.3
     done
-    fail "the uninstaller left $left"
+    fail "$1 left $left"
+}
+# Uninstalls silently, and waits for the uninstaller's copy of itself, which removes the files.
+uninstall() {
+    "${wine[@]}" "C:\\Program Files\\montecarlo-pi\\Uninstall.exe" /S || fail "the silent uninstall failed"
+    removed_all "the uninstaller"
 }
 # What a run stopped on its way left installed goes first.
 [[ ! -e $installed/Uninstall.exe ]] || uninstall
@@ -244,12 +250,7 @@ through_pages unpages "montecarlo-pi $version Uninstall" 'C:\Program Files\monte
 prompt_in_sight unpages "montecarlo-pi $version Uninstall"
 program_was_closed || fail "the uninstaller left the running program open"
 [[ $(property Closed "$work/unpages.txt") == 1 ]] || fail "the uninstaller's window did not close"
-for ((tries = 0; tries < 100; ++tries)); do
-    left=$(leftovers)
-    [[ -z $left ]] && break
-    sleep 0.3
-done
-[[ -z $left ]] || fail "the uninstaller, gone through page by page, left $left"
+removed_all "the uninstaller, gone through page by page,"
 
 # Uninstalled silently while it runs: the uninstaller closes the program, copies itself away and
 # returns at once; the copy removes the rest.

@@ -7,12 +7,9 @@
 
 namespace {
 
-// This copy's unroll: how many registers of 4 points one pass of the loop of halves draws. It must
-// divide 16 (a word's 64 points, 4 a register); 16 draws the whole word in one run of straight
-// code. It changes this copy's speed alone. After a change, `cmake --build --preset release` (the
-// whole tree, so that every test of the set is built) and `ctest --preset release -L sampler`
-// prove its results unchanged (`-R avx2` for this copy's cases alone), and
-// `build/release/bench/block_loop_bench 3 400000000 100 avx2` times it.
+// This copy's unroll (block_kernel.h says what it is and what proves a change to it): 16 registers
+// of 4 points, the whole of a word in one run of straight code. Timed by
+// `build/release/bench/block_loop_bench 3 400000000 100 avx2`.
 constexpr int kUnroll = 16;
 
 } // namespace

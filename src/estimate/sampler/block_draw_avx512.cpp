@@ -9,12 +9,10 @@
 
 namespace {
 
-// This copy's unroll: how many registers of 8 points one pass of the loop of halves draws. It must
-// divide 8 (a word's 64 points, 8 a register); 8 draws the whole word in one run of straight code.
-// It changes this copy's speed alone (the emulated copy in tests/estimate/sampler/ keeps its own).
-// After a change, `cmake --build --preset release` (the whole tree, so that every test of the set
-// is built) and `ctest --preset release -L sampler` prove its results unchanged, and
-// `build/release/bench/block_loop_bench 3 400000000 100 avx512` times it.
+// This copy's unroll (block_kernel.h says what it is and what proves a change to it): 8 registers
+// of 8 points, the whole of a word in one run of straight code; the emulated copy in
+// tests/estimate/sampler/ keeps its own. Timed by
+// `build/release/bench/block_loop_bench 3 400000000 100 avx512`.
 constexpr int kUnroll = 8;
 
 } // namespace

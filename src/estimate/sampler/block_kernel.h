@@ -1,9 +1,8 @@
 // The block-drawing loop written once over a small set of lane-wise operations, so that every
 // instruction set runs the same arithmetic: each *_lanes.h supplies the operations for its
 // registers as a traits type, and each block_draw_*.cpp instantiates the loop over one, with its
-// own unroll (its kUnroll, which changes that copy's speed and nothing it draws). The loop calls
-// nothing but those operations, so no code compiled for a wider instruction set is shared with
-// the other files.
+// own unroll. The loop calls nothing but those operations, so no code compiled for a wider
+// instruction set is shared with the other files.
 //
 // Each lane carries one point. Lemire's mapping is made of 32 x 32-bit products, which every
 // instruction set has, instead of 64 x 64-bit ones: one product a half for a bound that fits in
@@ -35,12 +34,19 @@
 //   Store(to, a)             to[i] = lane i, for each lane
 // The loop looks only at the bits these say; a traits type is free in the rest.
 //
-// What catches a wrong change to this loop, or to a copy's unroll: `ctest --preset release -L
-// sampler` runs every test of the sampler (`--preset web -L sampler` the SIMD128 copy's).
-// block_draw_test compares each wider copy with the plain one block by block, which a fault they
-// all share passes, except in the doubt filters: there it also holds the plain copy to whether
-// Random may reject each planted draw. fast_sampler_test, which holds whole runs against the
-// one-by-one reference loop, and known_answers_test, against committed answers, catch the rest.
+// Each copy's unroll, its kUnroll, is how many registers one pass of the loop of halves draws: a
+// divisor of 64 / kLanes, since a pass takes a whole part of a word's 64 points. It is that copy's
+// alone and changes its speed, never what it draws; the copy's file says why it has the count it
+// has, and how block_loop_bench times it.
+//
+// What catches a wrong change to this loop, or to a copy's unroll: after `cmake --build --preset
+// release`, the whole tree, since a test target left unbuilt is left out without a word, `ctest
+// --preset release -L sampler` runs every test of the sampler (`-R <set>` a copy's cases alone;
+// `--preset web`, both times, the SIMD128 copy's). block_draw_test compares each wider copy with
+// the plain one block by block, which a fault they all share passes, except in the doubt filters:
+// there it also holds the plain copy to whether Random may reject each planted draw.
+// fast_sampler_test, which holds whole runs against the one-by-one reference loop, and
+// known_answers_test, against committed answers, catch the rest.
 #pragma once
 
 #include "estimate/sampler/block_draw.h"
@@ -230,8 +236,7 @@ DrawBlockOfDraws(std::uint64_t counter, const TBlockParams& params, TBlockValues
     return {count.Inside(), count.OnPicture()};
 }
 
-// The block loop over the lanes of S, its loop of halves unrolled kUnroll registers a pass: each
-// copy's file gives its own count, which changes its speed alone, never what it draws.
+// The block loop over the lanes of S, its loop of halves unrolled kUnroll registers a pass.
 template <class S, int kUnroll>
 [[gnu::always_inline]] inline TBlockOutcome
 DrawBlock(std::uint64_t counter, const TBlockParams& params, TBlockValues& values) {

@@ -1,6 +1,7 @@
 // The main window under Wine, read back from the live windows: the window and each control at its
 // designed place, size and font, scaled to the screen's density, with its text readable by
 // WM_GETTEXT; the picture's background before the first run and its repaint only after a change.
+#include "bitmap_pixels.h"
 #include "form1_session.h"
 
 #include "platform/widgets/form_description.h"
@@ -16,6 +17,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -83,55 +85,40 @@ LOGFONTW FontOf(HWND window) {
     return font;
 }
 
+// How the system draws a label's one line of text.
+constexpr UINT kLabelTextFormat = DT_LEFT | DT_TOP | DT_SINGLELINE | DT_NOPREFIX;
+
+HGDIOBJ FontHandle(HWND window) {
+    return reinterpret_cast<HGDIOBJ>(SendMessageW(window, WM_GETFONT, 0, 0));
+}
+
 // The window's text as the system draws it, one line in the window's font and a label's colours
 // from the top-left corner, into a bitmap `width` x `height` of the label's background: the
-// pixels of a label as large as its text needs, and no larger, or of a wider one. With `size`,
-// the rectangle the system draws that line in.
-std::vector<std::uint32_t> DrawnText(HWND window, int width, int height, SIZE* size = nullptr) {
+// pixels of a label as large as its text needs, and no larger, or of a wider one.
+std::vector<std::uint32_t> DrawnText(HWND window, int width, int height) {
     const std::wstring text = User::Text(window);
-    HDC screen = GetDC(nullptr);
-    BITMAPINFO layout{};
-    layout.bmiHeader.biSize = sizeof layout.bmiHeader;
-    layout.bmiHeader.biWidth = width;
-    layout.bmiHeader.biHeight = -height; // rows from the top
-    layout.bmiHeader.biPlanes = 1;
-    layout.bmiHeader.biBitCount = 32;
-    layout.bmiHeader.biCompression = BI_RGB;
-    void* bits = nullptr;
-    HBITMAP bitmap = CreateDIBSection(screen, &layout, DIB_RGB_COLORS, &bits, nullptr, 0);
-    HDC dc = CreateCompatibleDC(screen);
-    HGDIOBJ previousBitmap = SelectObject(dc, bitmap);
-    HGDIOBJ previousFont =
-        SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(window, WM_GETFONT, 0, 0)));
-    RECT all{0, 0, width, height};
-    FillRect(dc, &all, GetSysColorBrush(COLOR_BTNFACE));
-    SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
-    SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
-    const UINT format = DT_LEFT | DT_TOP | DT_SINGLELINE | DT_NOPREFIX;
-    DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &all, format);
-    if (size) {
-        RECT needed{};
-        DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &needed, format | DT_CALCRECT);
-        *size = {needed.right - needed.left, needed.bottom - needed.top};
-    }
-    GdiFlush();
-    const auto* pixels = static_cast<const std::uint32_t*>(bits);
-    std::vector<std::uint32_t> drawn(pixels, pixels + std::size_t(width) * std::size_t(height));
-    SelectObject(dc, previousFont);
-    SelectObject(dc, previousBitmap);
-    DeleteDC(dc);
-    DeleteObject(bitmap);
-    ReleaseDC(nullptr, screen);
-    for (auto& pixel : drawn)
-        pixel &= 0xffffff;
-    return drawn;
+    return BitmapPixels(width, height, [&](HDC dc) {
+        HGDIOBJ previous = SelectObject(dc, FontHandle(window));
+        RECT all{0, 0, width, height};
+        FillRect(dc, &all, GetSysColorBrush(COLOR_BTNFACE));
+        SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
+        SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
+        DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &all, kLabelTextFormat);
+        SelectObject(dc, previous);
+    });
 }
 
 // The rectangle the system draws the window's text in, one line in the window's font.
 SIZE DrawnTextSize(HWND window) {
-    SIZE size{};
-    DrawnText(window, 1, 1, &size);
-    return size;
+    const std::wstring text = User::Text(window);
+    HDC dc = GetDC(window);
+    HGDIOBJ previous = SelectObject(dc, FontHandle(window));
+    RECT needed{};
+    DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &needed,
+              kLabelTextFormat | DT_CALCRECT);
+    SelectObject(dc, previous);
+    ReleaseDC(window, dc);
+    return {needed.right - needed.left, needed.bottom - needed.top};
 }
 
 // Whether the label shows the whole of its text, every pixel as the system draws it unclipped,
@@ -141,9 +128,7 @@ bool ShowsItsWholeText(HWND label) {
     const std::vector<std::uint32_t> shown = User::Shown(label, width, height);
     // Twice as wide as the label, to see the ink a narrower label would cut off.
     const std::vector<std::uint32_t> drawn = DrawnText(label, 2 * width, height);
-    const std::uint32_t background = GetSysColor(COLOR_BTNFACE);
-    const std::uint32_t backgroundPixel =
-        (background & 0xff) << 16 | (background & 0xff00) | (background >> 16 & 0xff);
+    const std::uint32_t backgroundPixel = PixelOf(GetSysColor(COLOR_BTNFACE));
     const auto columns = static_cast<std::size_t>(width);
     for (std::size_t y = 0; y < static_cast<std::size_t>(height); ++y)
         for (std::size_t x = 0; x < 2 * columns; ++x) {
@@ -387,7 +372,8 @@ TEST(Form1Window, TheWheelAndTheBarScrollTheControlsOfALowWindow) {
 // r = 100, a screen that holds the window shows none; where the screen cuts the window, the bars
 // reach every control, with the designed gap to the window's edge at their far ends. And where
 // the screen holds the window, a window narrowed to the end of that result shows no bar, one
-// pixel narrower a bar that brings it into view.
+// pixel narrower a bar that brings it into view; and where that bar takes the room the lowest
+// control needed, the other bar shows too, and the two reach as far as the gap beyond the controls.
 TEST(Form1Window, ScrollBarsShowOnlyWhileAControlIsOutOfView) {
     TForm1Session session;
     session.Run([&] {
@@ -395,9 +381,14 @@ TEST(Form1Window, ScrollBarsShowOnlyWhileAControlIsOutOfView) {
         HWND result = NativeWindow(*Form1->Label1);
         User::SetText(NativeWindow(*Form1->Edit1), L"100");
         User::SetText(NativeWindow(*Form1->Edit2), L"2147483647");
-        User::Click(NativeWindow(*Form1->Button1));
-        ASSERT_TRUE(User::WaitUntil([&] { return !User::Text(result).empty(); }));
-        // Five digits, the point and ten more: S of r = 100 at its widest.
+        // Five digits, the point and ten more: S of r = 100 at its widest, which a run falls short
+        // of where its last digits come out as zeros, one run in ten; each press is a run with a
+        // seed of its own.
+        for (int press = 0; press < 20 && User::Text(result).size() != 16; ++press) {
+            const std::wstring before = User::Text(result);
+            User::Click(NativeWindow(*Form1->Button1));
+            User::WaitUntil([&] { return User::Text(result) != before; });
+        }
         ASSERT_EQ(User::Text(result).size(), 16u) << User::Text(result);
         SendMessageW(window, WM_NULL, 0, 0); // once the loop has handled what came before
         const auto bars = [&] {
@@ -439,16 +430,33 @@ TEST(Form1Window, ScrollBarsShowOnlyWhileAControlIsOutOfView) {
         }
         if (!held)
             return; // the system makes no window wider than the screen
-        // The window's width where its client area ends `beyond` pixels past the result's end.
-        const auto narrow = [&](int beyond) {
+        // The rectangle of the controls in the client area, as they stand.
+        const auto reach = [&] {
+            RECT all{};
+            for (const auto& control : Form1->Controls()) {
+                RECT place;
+                GetWindowRect(NativeWindow(*control), &place);
+                MapWindowPoints(HWND_DESKTOP, window, reinterpret_cast<POINT*>(&place), 2);
+                UnionRect(&all, &all, &place);
+            }
+            return all;
+        };
+        // The window's width where its client area ends `beyond` pixels past the result's end,
+        // and, with `below`, its height where the client area ends that far below the lowest
+        // control; both unscrolled.
+        const auto narrow = [&](int beyond, std::optional<int> below = std::nullopt) {
+            SendMessageW(window, WM_HSCROLL, SB_TOP, 0);
+            SendMessageW(window, WM_VSCROLL, SB_TOP, 0);
             RECT outer, client, place;
             GetWindowRect(window, &outer);
             GetClientRect(window, &client);
             GetWindowRect(result, &place);
             MapWindowPoints(HWND_DESKTOP, window, reinterpret_cast<POINT*>(&place), 2);
+            const int height = outer.bottom - outer.top;
             SetWindowPos(window, nullptr, 0, 0,
                          outer.right - outer.left - client.right + place.right + beyond,
-                         outer.bottom - outer.top, SWP_NOMOVE | SWP_NOZORDER);
+                         below ? height - client.bottom + reach().bottom + *below : height,
+                         SWP_NOMOVE | SWP_NOZORDER);
         };
         narrow(0);
         EXPECT_FALSE(bars().first);
@@ -458,6 +466,18 @@ TEST(Form1Window, ScrollBarsShowOnlyWhileAControlIsOutOfView) {
         EXPECT_FALSE(InView(result));
         SendMessageW(window, WM_HSCROLL, SB_BOTTOM, 0);
         EXPECT_TRUE(InView(result));
+
+        // A pixel lower than the controls reach, until the horizontal bar takes its breadth.
+        narrow(0);
+        ASSERT_EQ(bars(), std::pair(false, false));
+        narrow(-1, 1);
+        EXPECT_EQ(bars(), std::pair(true, true));
+        SendMessageW(window, WM_HSCROLL, SB_BOTTOM, 0);
+        SendMessageW(window, WM_VSCROLL, SB_BOTTOM, 0);
+        RECT client;
+        GetClientRect(window, &client);
+        EXPECT_EQ(client.right - reach().right, Scaled(24, dpi));
+        EXPECT_EQ(client.bottom - reach().bottom, Scaled(24, dpi));
     });
 }
 
@@ -504,9 +524,7 @@ TEST(Form1Window, PictureShowsTheBackgroundUntilItsCanvasIsUsedAndRepaintsOnlyLa
     ShowWindow(window, SW_SHOWNA);
     UpdateWindow(window);
     int width = 0, height = 0;
-    const auto background = GetSysColor(COLOR_BTNFACE);
-    const COLORREF backgroundRgb =
-        (GetRValue(background) << 16) | (GetGValue(background) << 8) | GetBValue(background);
+    const std::uint32_t backgroundRgb = PixelOf(GetSysColor(COLOR_BTNFACE));
     auto shown = User::Shown(picture, width, height);
     EXPECT_EQ(width, Scaled(TCanvas::Width, ExpectedDpi()));
     EXPECT_EQ(height, Scaled(TCanvas::Height, ExpectedDpi()));

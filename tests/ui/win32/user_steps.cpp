@@ -1,6 +1,8 @@
 // The test user's steps through the window system.
 #include "user_steps.h"
 
+#include "bitmap_pixels.h"
+
 #include <thread>
 
 namespace {
@@ -18,27 +20,9 @@ bool IsOfClass(HWND window, const wchar_t* className) {
 std::vector<std::uint32_t> Copy(HDC source, const RECT& box) {
     const int width = box.right - box.left;
     const int height = box.bottom - box.top;
-    BITMAPINFO layout{};
-    layout.bmiHeader.biSize = sizeof layout.bmiHeader;
-    layout.bmiHeader.biWidth = width;
-    layout.bmiHeader.biHeight = -height; // rows from the top
-    layout.bmiHeader.biPlanes = 1;
-    layout.bmiHeader.biBitCount = 32;
-    layout.bmiHeader.biCompression = BI_RGB;
-    void* bits = nullptr;
-    HBITMAP copy = CreateDIBSection(source, &layout, DIB_RGB_COLORS, &bits, nullptr, 0);
-    HDC memory = CreateCompatibleDC(source);
-    HGDIOBJ previous = SelectObject(memory, copy);
-    BitBlt(memory, 0, 0, width, height, source, box.left, box.top, SRCCOPY);
-    GdiFlush();
-    const auto* pixels = static_cast<const std::uint32_t*>(bits);
-    std::vector<std::uint32_t> shown(pixels, pixels + std::size_t(width) * std::size_t(height));
-    SelectObject(memory, previous);
-    DeleteDC(memory);
-    DeleteObject(copy);
-    for (auto& pixel : shown)
-        pixel &= 0xffffff;
-    return shown;
+    return BitmapPixels(width, height, [&](HDC copy) {
+        BitBlt(copy, 0, 0, width, height, source, box.left, box.top, SRCCOPY);
+    });
 }
 
 } // namespace

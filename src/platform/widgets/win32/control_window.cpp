@@ -13,10 +13,8 @@ TControlWindow::TControlWindow(HWND parent, const wchar_t* className, DWORD styl
                               style | WS_CHILD | WS_VISIBLE, 0, 0, 0, 0, parent,
                               reinterpret_cast<HMENU>(static_cast<std::intptr_t>(id)),
                               ProgramInstance(), nullptr)) {
-    if (!handle_) {
-        const DWORD error = GetLastError();
-        FailWithSystemError(L"Creating a control of the class " + std::wstring(className), error);
-    }
+    if (!handle_)
+        FailWithSystemError(L"Creating a control of the class", className);
 }
 
 TControlWindow::~TControlWindow() {

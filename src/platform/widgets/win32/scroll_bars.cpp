@@ -2,6 +2,7 @@
 #include "platform/widgets/win32/scroll_bars.h"
 
 #include "platform/widgets/win32/dpi_scale.h"
+#include "platform/widgets/win32/rect_size.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -22,8 +23,18 @@ LONG Breadth(HWND window, LONG bar) {
     info.cbSize = sizeof info;
     if (!GetScrollBarInfo(window, bar, &info) || (info.rgstate[0] & STATE_SYSTEM_INVISIBLE))
         return 0;
-    const RECT& place = info.rcScrollBar;
-    return bar == OBJID_VSCROLL ? place.right - place.left : place.bottom - place.top;
+    return bar == OBJID_VSCROLL ? Width(info.rcScrollBar) : Height(info.rcScrollBar);
+}
+
+// The bar with a range of `extent` and a page of `page`, or hidden: a page as large as the range
+// hides a bar.
+void SetBar(HWND window, int bar, bool shown, LONG extent, LONG page) {
+    SCROLLINFO info{};
+    info.cbSize = sizeof info;
+    info.fMask = SIF_RANGE | SIF_PAGE;
+    info.nMax = shown ? extent - 1 : 0;
+    info.nPage = shown ? static_cast<UINT>(std::max(page, LONG{0})) : 1;
+    SetScrollInfo(window, bar, &info, TRUE);
 }
 
 } // namespace
@@ -52,19 +63,10 @@ void TScrollBars::Update() {
     bool down = reach.cy > room.cy;
     const int gap = Scaled(24, dpi_);
     const auto setBars = [&] {
-        const auto setBar = [this](int bar, bool shown, LONG extent, LONG page) {
-            SCROLLINFO info{};
-            info.cbSize = sizeof info;
-            info.fMask = SIF_RANGE | SIF_PAGE;
-            // A page as large as the range hides the bar.
-            info.nMax = shown ? extent - 1 : 0;
-            info.nPage = shown ? static_cast<UINT>(std::max(page, LONG{0})) : 1;
-            SetScrollInfo(window_.Handle(), bar, &info, TRUE);
-        };
         GetClientRect(window_.Handle(), &client);
-        setBar(SB_HORZ, across, reach.cx + gap, client.right);
+        SetBar(window_.Handle(), SB_HORZ, across, reach.cx + gap, client.right);
         GetClientRect(window_.Handle(), &client);
-        setBar(SB_VERT, down, reach.cy + gap, client.bottom);
+        SetBar(window_.Handle(), SB_VERT, down, reach.cy + gap, client.bottom);
     };
     // One bar takes room from the other way, which may cut a control there too: once shown, the
     // bars are decided again on the room they leave, and set once more for the pages, which a

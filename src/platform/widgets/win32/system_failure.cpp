@@ -19,7 +19,10 @@ std::wstring SystemFailureText(std::wstring_view what, DWORD error) {
     return std::wstring(what) + L": " + reason + L" (error " + std::to_wstring(error) + L")";
 }
 
-void FailWithSystemError(std::wstring_view what, DWORD error) {
+void FailWithSystemError(std::wstring_view doing, std::wstring_view className) {
+    // Read first: making the text may change it.
+    const DWORD error = GetLastError();
+    const std::wstring what = std::wstring(doing) + L" " + std::wstring(className);
     const std::wstring text = SystemFailureText(what, error) + L"\n";
     OutputDebugStringW(text.c_str());
     std::fputs(ToUtf8(text).c_str(), stderr);

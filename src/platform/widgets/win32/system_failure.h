@@ -10,7 +10,8 @@
 // "<what>: <the system's text for error> (error <error>)".
 std::wstring SystemFailureText(std::wstring_view what, DWORD error);
 
-// Writes SystemFailureText(what, error) to the standard error and to a debugger, then ends the
-// program. A window program has no console: started from one, or under a debugger or Wine, the
-// text shows there. The caller reads GetLastError() first, before making `what` can change it.
-[[noreturn]] void FailWithSystemError(std::wstring_view what, DWORD error);
+// Writes SystemFailureText("<doing> <className>", error) to the standard error and to a debugger,
+// then ends the program, `error` being what the thread's last call to the system left: the call
+// that failed must be the caller's last. A window program has no console: started from one, or
+// under a debugger or Wine, the text shows there.
+[[noreturn]] void FailWithSystemError(std::wstring_view doing, std::wstring_view className);

@@ -1,9 +1,8 @@
 // TWindowBase: the window procedure that hands each message to the object of its window.
 #include "platform/widgets/win32/window_base.h"
 
+#include "platform/widgets/win32/rect_size.h"
 #include "platform/widgets/win32/system_failure.h"
-
-#include <string>
 
 HINSTANCE ProgramInstance() {
     return GetModuleHandleW(nullptr);
@@ -26,20 +25,13 @@ void TWindowBase::Create(const TWindowClass& windowClass, DWORD exStyle, DWORD s
         registration.hCursor = LoadCursorW(nullptr, IDC_ARROW);
         registration.hbrBackground = windowClass.Background;
         registration.lpszClassName = windowClass.Name;
-        if (!RegisterClassExW(&registration)) {
-            const DWORD error = GetLastError();
-            FailWithSystemError(L"Registering the window class " + std::wstring(windowClass.Name),
-                                error);
-        }
+        if (!RegisterClassExW(&registration))
+            FailWithSystemError(L"Registering the window class", windowClass.Name);
     }
-    CreateWindowExW(exStyle, windowClass.Name, text, style, place.left, place.top,
-                    place.right - place.left, place.bottom - place.top, parent, nullptr,
-                    ProgramInstance(), this);
-    if (!handle_) {
-        const DWORD error = GetLastError();
-        FailWithSystemError(L"Creating a window of the class " + std::wstring(windowClass.Name),
-                            error);
-    }
+    CreateWindowExW(exStyle, windowClass.Name, text, style, place.left, place.top, Width(place),
+                    Height(place), parent, nullptr, ProgramInstance(), this);
+    if (!handle_)
+        FailWithSystemError(L"Creating a window of the class", windowClass.Name);
 }
 
 LRESULT TWindowBase::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
