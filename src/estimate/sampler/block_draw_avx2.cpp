@@ -7,9 +7,10 @@
 
 namespace {
 
-// This copy's unroll (block_kernel.h says what it is and what proves a change to it): 16 registers
-// of 4 points, the whole of a word in one run of straight code. Timed by
-// `build/release/bench/block_loop_bench 3 400000000 100 avx2`.
+// This copy's unroll (block_kernel.h says what it is): 16 registers of 4 points, the whole of a
+// word in one run of straight code. After a change, `cmake --build --preset release` (the whole
+// tree) and `ctest --preset release -L sampler` prove its results unchanged, and
+// `build/release/bench/block_loop_bench 3 400000000 100 avx2` times it.
 constexpr int kUnroll = 16;
 
 } // namespace

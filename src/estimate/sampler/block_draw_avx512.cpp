@@ -9,10 +9,11 @@
 
 namespace {
 
-// This copy's unroll (block_kernel.h says what it is and what proves a change to it): 8 registers
-// of 8 points, the whole of a word in one run of straight code; the emulated copy in
-// tests/estimate/sampler/ keeps its own. Timed by
-// `build/release/bench/block_loop_bench 3 400000000 100 avx512`.
+// This copy's unroll (block_kernel.h says what it is): 8 registers of 8 points, the whole of a word
+// in one run of straight code; the emulated copy in tests/estimate/sampler/ keeps its own. After a
+// change, `cmake --build --preset release` (the whole tree) and `ctest --preset release -L sampler`
+// prove its results unchanged, and `build/release/bench/block_loop_bench 3 400000000 100 avx512`
+// times it.
 constexpr int kUnroll = 8;
 
 } // namespace

@@ -7,10 +7,11 @@
 
 namespace {
 
-// This copy's unroll (block_kernel.h says what it is and what proves a change to it, here with
-// `--preset web`): 4 registers of 2 points, an eighth of a word, since a WebAssembly engine
-// schedules the body as one piece over 16 vector registers and spills a long one. Timed by
-// `node --no-experimental-fetch build/web/bench/block_loop_bench.js 3 400000000 100 simd128`.
+// This copy's unroll (block_kernel.h says what it is): 4 registers of 2 points, an eighth of a
+// word, since a WebAssembly engine schedules the body as one piece over 16 vector registers and
+// spills a long one. After a change, `cmake --build --preset web` (the whole tree) and `ctest
+// --preset web -L sampler` prove its results unchanged, and `node --no-experimental-fetch
+// build/web/bench/block_loop_bench.js 3 400000000 100 simd128` times it.
 constexpr int kUnroll = 4;
 
 } // namespace
