@@ -1,10 +1,14 @@
-// The page in headless Chromium, timed: the start-up (navigation until the form takes input) and
-// the longest run (r = 100, N = 2147483647) from the click to both results, on threads (served
-// cross-origin isolated) and on one thread; and the sizes of each program's .wasm and .js, plain
-// and gzipped. Not a test: run it by hand on an otherwise idle machine, after
-// scripts/web/make-site.sh and npm ci in tests/ui/web:
-//   node bench/page_bench.mjs [build/montecarlo-pi-web] [runs]
+// The page in each browser engine, timed: the start-up (navigation until the form takes input)
+// and the longest run (r = 100, N = 2147483647) from the click to both results, on threads
+// (served cross-origin isolated) and on one thread, each run in a fresh tab; and the sizes of
+// each program's .wasm and .js, plain and gzipped. Chromium is driven by playwright-core,
+// Firefox ESR by puppeteer-core over WebDriver BiDi, WebKit (WebKitGTK's MiniBrowser in a
+// private Xvfb) by selenium-webdriver through WebKitWebDriver. Not a test: run it by hand on an
+// otherwise idle machine, after scripts/web/make-site.sh and npm ci in tests/ui/web:
+//   node bench/page_bench.mjs [build/montecarlo-pi-web] [runs] [chromium,firefox,webkit]
+import { spawn } from 'node:child_process';
 import fs from 'node:fs';
+import net from 'node:net';
 import os from 'node:os';
 import { createRequire } from 'node:module';
 import path from 'node:path';
@@ -14,9 +18,13 @@ import zlib from 'node:zlib';
 import { serveFolder } from '../scripts/web/static_server.mjs';
 
 const sourceDir = path.resolve(fileURLToPath(import.meta.url), '../..');
-const { chromium } = createRequire(path.join(sourceDir, 'tests/ui/web/package.json'))('playwright-core');
+const requireTool = createRequire(path.join(sourceDir, 'tests/ui/web/package.json'));
 const site = path.resolve(process.argv[2] ?? path.join(sourceDir, 'build/montecarlo-pi-web'));
 const runs = Number(process.argv[3] ?? 5);
+const engineNames = (process.argv[4] ?? 'chromium,firefox,webkit').split(',');
+
+// A run that takes longer has failed: the slowest engine's one-thread run takes about 10 s.
+const kRunLimitMs = 60000;
 
 function median(values) {
   const sorted = [...values].sort((a, b) => a - b);
@@ -34,53 +42,197 @@ function size(files) {
   return `${(plain / 1024).toFixed(0)} KB (${(gzipped / 1024).toFixed(0)} KB gzipped)`;
 }
 
-const browser = await chromium.launch({
-  executablePath: '/usr/bin/chromium',
-  args: ['--disable-background-networking', '--disable-component-update', '--disable-sync',
-    '--no-first-run', '--disable-quic'],
-});
-for (const isolated of [true, false]) {
-  const server = await serveFolder(site, { isolated });
-  const url = `http://127.0.0.1:${server.address().port}/montecarlo-pi.html`;
-  const startUps = [];
-  const longest = [];
-  for (let run = 0; run < runs; ++run) {
-    const context = await browser.newContext();
-    const page = await context.newPage();
-    await page.goto(url);
-    await page.waitForSelector('.window:not([hidden])');
-    // From the start of the navigation to the first focus in the form, in the page's own clock.
-    startUps.push(await page.evaluate(() => new Promise((resolve) => {
-      const check = () => (document.activeElement?.dataset.name
-        ? resolve(performance.now()) : requestAnimationFrame(check));
-      check();
-    })));
-    await page.fill('[data-name="Edit1"]', '100');
-    await page.fill('[data-name="Edit2"]', '2147483647');
-    const clickToLabels = page.evaluate(() => new Promise((resolve) => {
-      const button = document.querySelector('[data-name="Button1"]');
-      const label = document.querySelector('[data-name="Label2"]');
-      let clicked = 0;
-      button.addEventListener('click', () => { clicked = performance.now(); }, { capture: true, once: true });
-      new MutationObserver(() => resolve(performance.now() - clicked))
-        .observe(label, { childList: true, characterData: true, subtree: true });
-    }));
-    await page.click('[data-name="Button1"]');
-    longest.push(await clickToLabels);
-    await context.close();
+// Runs in the page, the same in every engine, on the page's own clock: the start-up from the
+// start of the navigation to the first focus in the form, then the longest run from the click
+// to the last result. It types and clicks as script does, which the page takes as a user's.
+async function timeLongestRun(limitMs) {
+  const within = (promise, what) => Promise.race([promise, new Promise((resolve, reject) =>
+    setTimeout(() => reject(new Error(`${what} within ${limitMs / 1000} s`)), limitMs))]);
+  const formReady = () => new Promise((resolve) => {
+    const check = () => (document.activeElement?.dataset.name
+      ? resolve(performance.now()) : requestAnimationFrame(check));
+    check();
+  });
+  const startUp = await within(formReady(), 'no form');
+  for (const [name, text] of [['Edit1', '100'], ['Edit2', '2147483647']]) {
+    const edit = document.querySelector(`[data-name="${name}"]`);
+    edit.value = text;
+    edit.dispatchEvent(new Event('input', { bubbles: true }));
   }
-  const threads = isolated ? 'threads' : 'one thread';
-  console.log(`${threads}: start-up ${median(startUps).toFixed(0)} ms (of ${startUps.map((t) => t.toFixed(0)).join(', ')}), ` +
-    `longest run ${(median(longest) / 1000).toFixed(2)} s (of ${longest.map((t) => (t / 1000).toFixed(2)).join(', ')})`);
-  await new Promise((resolve) => server.close(resolve));
+  const button = document.querySelector('[data-name="Button1"]');
+  const label = document.querySelector('[data-name="Label2"]');
+  let clicked = 0;
+  const results = new Promise((resolve) => {
+    new MutationObserver(() => resolve(performance.now() - clicked))
+      .observe(label, { childList: true, characterData: true, subtree: true });
+  });
+  clicked = performance.now();
+  button.click();
+  const longest = await within(results, 'no results');
+  return {
+    startUp, longest, pi: label.textContent, cores: navigator.hardwareConcurrency,
+    threaded: window.crossOriginIsolated,
+  };
 }
-await browser.close();
+
+async function chromium() {
+  const { chromium: engine } = requireTool('playwright-core');
+  const browser = await engine.launch({
+    executablePath: '/usr/bin/chromium',
+    args: ['--disable-background-networking', '--disable-component-update', '--disable-sync',
+      '--no-first-run', '--disable-quic'],
+  });
+  return {
+    name: `Chromium ${browser.version()}`,
+    async time(url) {
+      const context = await browser.newContext();
+      try {
+        const page = await context.newPage();
+        await page.goto(url);
+        return await page.evaluate(timeLongestRun, kRunLimitMs);
+      } finally {
+        await context.close();
+      }
+    },
+    close: () => browser.close(),
+  };
+}
+
+async function firefox() {
+  const puppeteer = requireTool('puppeteer-core');
+  const browser = await puppeteer.launch({
+    browser: 'firefox', executablePath: '/usr/bin/firefox-esr', headless: true,
+  });
+  return {
+    name: `Firefox ${(await browser.version()).replace(/^firefox\//, '')}`,
+    async time(url) {
+      const context = await browser.createBrowserContext();
+      try {
+        const page = await context.newPage();
+        await page.goto(url);
+        return await page.evaluate(timeLongestRun, kRunLimitMs);
+      } finally {
+        await context.close();
+      }
+    },
+    close: () => browser.close(),
+  };
+}
+
+// A child process that ends with the bench, and the first line it writes to `fd`.
+function startProcess(command, args, options = {}) {
+  const child = spawn(command, args, { stdio: ['ignore', 'ignore', 'pipe', 'pipe'], ...options });
+  child.stderr.resume();
+  const firstLine = new Promise((resolve, reject) => {
+    let text = '';
+    child.stdio[3].on('data', (chunk) => {
+      text += chunk;
+      if (text.includes('\n')) resolve(text.trim());
+    });
+    child.on('exit', (code) => reject(new Error(`${command} ended (${code})`)));
+  });
+  return { child, firstLine };
+}
+
+function freePort() {
+  return new Promise((resolve) => {
+    const server = net.createServer().listen(0, '127.0.0.1', () => {
+      const { port } = server.address();
+      server.close(() => resolve(port));
+    });
+  });
+}
+
+// WebKitGTK's MiniBrowser needs a display, so the bench starts an X server of its own on a
+// display number the server picks; every run is a fresh browser session.
+async function webkit() {
+  const { Builder } = requireTool('selenium-webdriver');
+  const xvfb = startProcess('Xvfb', ['-displayfd', '3', '-screen', '0', '1280x1024x24', '-nolisten', 'tcp']);
+  const display = `:${await xvfb.firstLine}`;
+  const port = await freePort();
+  const driver = spawn('/usr/bin/WebKitWebDriver', [`--port=${port}`, '--host=127.0.0.1'], {
+    stdio: 'ignore', env: { ...process.env, DISPLAY: display },
+  });
+  const capabilities = {
+    browserName: 'MiniBrowser',
+    'webkitgtk:browserOptions': {
+      binary: '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser', args: ['--automation'],
+    },
+  };
+  const session = async () => {
+    for (let tries = 0; ; ++tries) {
+      try {
+        return await new Builder().usingServer(`http://127.0.0.1:${port}`)
+          .forBrowser('MiniBrowser')
+          .withCapabilities(capabilities).build();
+      } catch (error) {
+        // The driver takes a moment to listen.
+        if (tries === 50) throw error;
+        await new Promise((resolve) => setTimeout(resolve, 100));
+      }
+    }
+  };
+  const first = await session();
+  const version = (await first.getCapabilities()).get('browserVersion');
+  await first.quit();
+  return {
+    name: `WebKitGTK ${version}`,
+    async time(url) {
+      const browser = await session();
+      try {
+        await browser.manage().setTimeouts({ script: kRunLimitMs * 3 });
+        await browser.get(url);
+        return await browser.executeAsyncScript(
+          `const done = arguments[arguments.length - 1];
+           (${timeLongestRun})(arguments[0]).then(done, (error) => done({ error: error.message }));`,
+          kRunLimitMs);
+      } finally {
+        await browser.quit();
+      }
+    },
+    close: () => {
+      driver.kill();
+      xvfb.child.kill();
+    },
+  };
+}
+
+const engines = { chromium, firefox, webkit };
+for (const engineName of engineNames) {
+  const engine = await engines[engineName]();
+  for (const isolated of [true, false]) {
+    const server = await serveFolder(site, { isolated });
+    const url = `http://127.0.0.1:${server.address().port}/montecarlo-pi.html`;
+    const timed = [];
+    let failure = '';
+    for (let run = 0; run < runs && !failure; ++run) {
+      try {
+        const result = await engine.time(url);
+        if (result.error) throw new Error(result.error);
+        timed.push(result);
+      } catch (error) {
+        failure = error.message.split('\n')[0];
+      }
+    }
+    const kind = isolated ? 'threads (isolated)' : 'one thread';
+    if (timed.length === 0) {
+      console.log(`${engine.name}, ${kind}: failed: ${failure}`);
+    } else {
+      const startUps = timed.map((t) => t.startUp);
+      const longest = timed.map((t) => t.longest);
+      const { cores, threaded, pi } = timed[0];
+      console.log(`${engine.name}, ${kind}: start-up ${median(startUps).toFixed(0)} ms ` +
+        `(of ${startUps.map((t) => t.toFixed(0)).join(', ')}), longest run ` +
+        `${(median(longest) / 1000).toFixed(2)} s (of ${longest.map((t) => (t / 1000).toFixed(2)).join(', ')}); ` +
+        `${threaded ? `threaded program, ${cores} cores` : 'one-thread program'}, Pi ${pi}` +
+        `${failure ? `; then failed: ${failure}` : ''}`);
+    }
+    await new Promise((resolve) => server.close(resolve));
+  }
+  await engine.close();
+}
 console.log(`one thread: ${size(['montecarlo-pi.wasm', 'montecarlo-pi.js'])}; ` +
   `threads: ${size(['threads/montecarlo-pi.wasm', 'threads/montecarlo-pi.js', 'threads/montecarlo-pi.worker.js'])}; ` +
   `page: ${size(['montecarlo-pi.html', ...pageScripts(), 'program_worker.js', 'window.css'])}; ` +
   `fonts: ${size(['fonts/LiberationSans-Regular.ttf', 'fonts/LiberationSans-Bold.ttf'])}`);
-console.log(`on ${navigatorCores()} cores`);
-
-function navigatorCores() {
-  return String(os.availableParallelism());
-}
+console.log(`node sees ${os.availableParallelism()} cores`);
