@@ -16,6 +16,7 @@ namespace {
 struct TAvx2Lanes {
     using Reg = __m256i;
     static constexpr int kLanes = 4;
+    static constexpr bool kDoubtsByWord = false;
 
     static Reg Broadcast(std::uint64_t v) { return _mm256_set1_epi64x(static_cast<long long>(v)); }
     static Reg Steps(std::uint64_t first, std::uint64_t step) {

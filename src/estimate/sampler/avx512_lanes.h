@@ -18,6 +18,7 @@ namespace {
 struct TAvx512Lanes {
     using Reg = __m512i;
     static constexpr int kLanes = 8;
+    static constexpr bool kDoubtsByWord = false;
 
     static Reg Broadcast(std::uint64_t v) { return _mm512_set1_epi64(static_cast<long long>(v)); }
     static Reg Steps(std::uint64_t first, std::uint64_t step) {

@@ -11,6 +11,8 @@
 // What a traits type S supplies. Lanes are 64-bit and unsigned; arithmetic is modulo 2^64.
 //   Reg                      a register of S::kLanes lanes
 //   kLanes                   the lane count, a divisor of 64
+//   kDoubtsByWord            whether the loop of halves asks RejectsXOrY once a word of 64
+//                            points rather than once a register (see there)
 //   Broadcast(v)             every lane v
 //   Steps(first, step)       lane i is first + i * step
 //   Add, Sub, Xor(a, b)      lane by lane
@@ -100,6 +102,12 @@ template <class S>
 //
 // Halves, exact: bit i is set exactly when Random rejects the half that gave lane i its x or
 // the one that gave it its y, x and y holding the halves' 32-bit products with the bound.
+// Where S::kDoubtsByWord, the loop asks it of the lowest products of 64 points at a time, and
+// only where it answers yes (a word in about 350000 at r = 100, one in 9 at the widest
+// threshold) looks at each point, in DoubtfulPointsOfWord: on SIMD128 a register's bit mask
+// costs the engine several instructions, which every point would pay, while the native loops
+// make theirs in one or two and run as fast or faster with it, the more so where a word
+// is often doubtful.
 template <class S>
 [[gnu::always_inline]] inline std::uint32_t RejectsXOrY(typename S::Reg x, typename S::Reg y,
                                                         std::uint32_t threshold) {
@@ -111,6 +119,20 @@ template <class S>
 template <class S>
 [[gnu::always_inline]] inline bool MayRejectAny(typename S::Reg lowest) {
     return S::AnyLowHalfZero(lowest);
+}
+
+// The points of word `word` of the block (points 64 * word on) that Random rejects a half of,
+// point by point from their stored products: RejectsXOrY's rule, one lane at a time.
+inline std::uint64_t DoubtfulPointsOfWord(const TBlockValues& values, int word,
+                                          std::uint32_t threshold) {
+    std::uint64_t doubtful = 0;
+    for (int lane = 0; lane < 64; ++lane) {
+        const int i = 64 * word + lane;
+        if (static_cast<std::uint32_t>(values.x[i]) < threshold ||
+            static_cast<std::uint32_t>(values.y[i]) < threshold)
+            doubtful |= std::uint64_t{1} << lane;
+    }
+    return doubtful;
 }
 
 // The count of a block's points outside the circle, and of those too far from the centre to
@@ -178,6 +200,9 @@ DrawBlockOfHalves(std::uint64_t counter, const TBlockParams& params, TBlockValue
     TCircleCount<S, kBoundIs2To32, kMayLeavePicture> count(params);
     for (int word = 0; word < kBlockPoints / 64; ++word) {
         std::uint64_t doubtful = 0;
+        // Where S::kDoubtsByWord: each 32-bit half the lowest of the word's x and y products in
+        // its place so far.
+        R lowest = S::Broadcast(~std::uint64_t{0});
         for (int pass = 0; pass < 64; pass += kUnroll * S::kLanes) {
             // The pass written out in full: kUnroll, the copy's count, is the trip count, and
             // 64 only a bound, since GCC 12 takes no template parameter in this pragma.
@@ -196,12 +221,19 @@ DrawBlockOfHalves(std::uint64_t counter, const TBlockParams& params, TBlockValue
                 } else {
                     x = S::MulLow32(draw, bound);
                     y = S::MulLow32(S::template ShiftRight<32>(draw), bound);
-                    doubtful |= std::uint64_t{RejectsXOrY<S>(x, y, threshold)} << lane;
+                    if constexpr (S::kDoubtsByWord)
+                        lowest = S::Min32(lowest, S::Min32(x, y));
+                    else
+                        doubtful |= std::uint64_t{RejectsXOrY<S>(x, y, threshold)} << lane;
                 }
                 S::Store(values.x + i, x);
                 S::Store(values.y + i, y);
                 count.Add(x, y);
             }
+        }
+        if constexpr (S::kDoubtsByWord && !kBoundIs2To32) {
+            if (RejectsXOrY<S>(lowest, lowest, threshold) != 0)
+                doubtful = DoubtfulPointsOfWord(values, word, threshold);
         }
         values.doubtful[word] = doubtful;
     }

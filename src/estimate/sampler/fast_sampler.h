@@ -16,8 +16,9 @@
 //   block   block_kernel.h     the instruction set's copy (block_draw.cpp picks it; *_lanes.h
 //                              are its registers) mixes the counters, maps the draws to 0 .. 2r-1
 //                              with 32-bit products and counts the points inside the circle
-//   doubt   block_kernel.h     RejectsXOrY (each point, exact) or MayRejectAny (the whole block)
-//                              flags the points that may hold a draw Random rejects
+//   doubt   block_kernel.h     RejectsXOrY (a word's lowest products, then each point of a word
+//                              it flags, exact) or MayRejectAny (the whole block) flags the
+//                              points that may hold a draw Random rejects
 //   settle  point_chunk.cpp    SettleDoubtful works those out again with random_draw's PointAt,
 //                              replacements from the side stream, and corrects the count
 //   mark    point_chunk.cpp    MarkPixels sets the block's pixels in the mask (pixel_hits.h);

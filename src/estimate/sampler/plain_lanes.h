@@ -14,6 +14,7 @@ namespace {
 struct TPlainLanes {
     using Reg = std::uint64_t;
     static constexpr int kLanes = 1;
+    static constexpr bool kDoubtsByWord = false;
 
     static Reg Broadcast(std::uint64_t v) { return v; }
     static Reg Steps(std::uint64_t first, std::uint64_t) { return first; }

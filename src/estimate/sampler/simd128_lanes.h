@@ -17,6 +17,7 @@ namespace {
 struct TSimd128Lanes {
     using Reg = v128_t;
     static constexpr int kLanes = 2;
+    static constexpr bool kDoubtsByWord = true;
 
     static Reg Broadcast(std::uint64_t v) { return wasm_u64x2_splat(v); }
     static Reg Steps(std::uint64_t first, std::uint64_t step) {
