@@ -144,14 +144,20 @@ function freePort() {
 }
 
 // WebKitGTK's MiniBrowser needs a display, so the bench starts an X server of its own on a
-// display number the server picks; every run is a fresh browser session.
+// display number the server picks; every run is a fresh browser session. Debian's WebKitGTK
+// 2.50 has no SharedArrayBuffer, even cross-origin isolated, so the threaded page does not start
+// there; MCPI_WEBKIT_SHARED_MEMORY=1 turns the engine's own option on, to time the threads.
 async function webkit() {
   const { Builder } = requireTool('selenium-webdriver');
   const xvfb = startProcess('Xvfb', ['-displayfd', '3', '-screen', '0', '1280x1024x24', '-nolisten', 'tcp']);
   const display = `:${await xvfb.firstLine}`;
   const port = await freePort();
   const driver = spawn('/usr/bin/WebKitWebDriver', [`--port=${port}`, '--host=127.0.0.1'], {
-    stdio: 'ignore', env: { ...process.env, DISPLAY: display },
+    stdio: 'ignore',
+    env: {
+      ...process.env, DISPLAY: display,
+      ...(process.env.MCPI_WEBKIT_SHARED_MEMORY === '1' ? { JSC_useSharedArrayBuffer: '1' } : {}),
+    },
   });
   const capabilities = {
     browserName: 'MiniBrowser',
