@@ -23,8 +23,12 @@ const site = path.resolve(process.argv[2] ?? path.join(sourceDir, 'build/monteca
 const runs = Number(process.argv[3] ?? 5);
 const engineNames = (process.argv[4] ?? 'chromium,firefox,webkit').split(',');
 
-// A run that takes longer has failed: the slowest engine's one-thread run takes about 10 s.
-const kRunLimitMs = 60000;
+// A page whose form takes longer to start has failed, and so has a run that takes longer: the
+// form starts within a second, and the slowest engine's one-thread run takes about 10 s.
+const kLimitsMs = { startUp: 20000, run: 60000 };
+// An engine's page that fails this often in a row is taken not to start there; the threaded page
+// in Firefox ESR now and then never loads all of its threads' workers, and is counted and retried.
+const kFailuresInARow = 2;
 
 function median(values) {
   const sorted = [...values].sort((a, b) => a - b);
@@ -45,15 +49,15 @@ function size(files) {
 // Runs in the page, the same in every engine, on the page's own clock: the start-up from the
 // start of the navigation to the first focus in the form, then the longest run from the click
 // to the last result. It types and clicks as script does, which the page takes as a user's.
-async function timeLongestRun(limitMs) {
-  const within = (promise, what) => Promise.race([promise, new Promise((resolve, reject) =>
+async function timeLongestRun(limitsMs) {
+  const within = (promise, what, limitMs) => Promise.race([promise, new Promise((resolve, reject) =>
     setTimeout(() => reject(new Error(`${what} within ${limitMs / 1000} s`)), limitMs))]);
   const formReady = () => new Promise((resolve) => {
     const check = () => (document.activeElement?.dataset.name
       ? resolve(performance.now()) : requestAnimationFrame(check));
     check();
   });
-  const startUp = await within(formReady(), 'no form');
+  const startUp = await within(formReady(), 'no form', limitsMs.startUp);
   for (const [name, text] of [['Edit1', '100'], ['Edit2', '2147483647']]) {
     const edit = document.querySelector(`[data-name="${name}"]`);
     edit.value = text;
@@ -68,7 +72,7 @@ async function timeLongestRun(limitMs) {
   });
   clicked = performance.now();
   button.click();
-  const longest = await within(results, 'no results');
+  const longest = await within(results, 'no results', limitsMs.run);
   return {
     startUp, longest, pi: label.textContent, cores: navigator.hardwareConcurrency,
     threaded: window.crossOriginIsolated,
@@ -89,7 +93,7 @@ async function chromium() {
       try {
         const page = await context.newPage();
         await page.goto(url);
-        return await page.evaluate(timeLongestRun, kRunLimitMs);
+        return await page.evaluate(timeLongestRun, kLimitsMs);
       } finally {
         await context.close();
       }
@@ -110,7 +114,7 @@ async function firefox() {
       try {
         const page = await context.newPage();
         await page.goto(url);
-        return await page.evaluate(timeLongestRun, kRunLimitMs);
+        return await page.evaluate(timeLongestRun, kLimitsMs);
       } finally {
         await context.close();
       }
@@ -186,12 +190,12 @@ async function webkit() {
     async time(url) {
       const browser = await session();
       try {
-        await browser.manage().setTimeouts({ script: kRunLimitMs * 3 });
+        await browser.manage().setTimeouts({ script: 2 * (kLimitsMs.startUp + kLimitsMs.run) });
         await browser.get(url);
         return await browser.executeAsyncScript(
           `const done = arguments[arguments.length - 1];
            (${timeLongestRun})(arguments[0]).then(done, (error) => done({ error: error.message }));`,
-          kRunLimitMs);
+          kLimitsMs);
       } finally {
         await browser.quit();
       }
@@ -210,19 +214,23 @@ for (const engineName of engineNames) {
     const server = await serveFolder(site, { isolated });
     const url = `http://127.0.0.1:${server.address().port}/montecarlo-pi.html`;
     const timed = [];
-    let failure = '';
-    for (let run = 0; run < runs && !failure; ++run) {
+    const failures = [];
+    for (let inARow = 0; timed.length < runs && inARow < kFailuresInARow;) {
       try {
         const result = await engine.time(url);
         if (result.error) throw new Error(result.error);
         timed.push(result);
+        inARow = 0;
       } catch (error) {
-        failure = error.message.split('\n')[0];
+        failures.push(error.message.split('\n')[0]);
+        ++inARow;
       }
     }
+    const failure = failures.length === 0 ? ''
+      : `${failures.length} ${failures.length === 1 ? 'page' : 'pages'} failed: ${[...new Set(failures)].join('; ')}`;
     const kind = isolated ? 'threads (isolated)' : 'one thread';
     if (timed.length === 0) {
-      console.log(`${engine.name}, ${kind}: failed: ${failure}`);
+      console.log(`${engine.name}, ${kind}: ${failure}`);
     } else {
       const startUps = timed.map((t) => t.startUp);
       const longest = timed.map((t) => t.longest);
@@ -231,7 +239,7 @@ for (const engineName of engineNames) {
         `(of ${startUps.map((t) => t.toFixed(0)).join(', ')}), longest run ` +
         `${(median(longest) / 1000).toFixed(2)} s (of ${longest.map((t) => (t / 1000).toFixed(2)).join(', ')}); ` +
         `${threaded ? `threaded program, ${cores} cores` : 'one-thread program'}, Pi ${pi}` +
-        `${failure ? `; then failed: ${failure}` : ''}`);
+        `${failure ? `; ${failure}` : ''}`);
     }
     await new Promise((resolve) => server.close(resolve));
   }
