@@ -1,11 +1,12 @@
-// The driver of a form's behaviour test in headless Chromium, through puppeteer-core: it opens the
-// test program's page and plays each step the program's form_user.cpp asks for, as a user would,
-// then reports the program's GoogleTest output and ends with its verdict. It needs a script run
-// before the page's and the worker's console, which Chromium's driver gives.
+// The driver of a form's behaviour test in headless Chromium or Firefox (MCPI_PAGE_ENGINE), through
+// puppeteer-core: it opens the test program's page and plays each step the program's
+// form_user.cpp asks for, as a user would, then reports the program's GoogleTest output and ends
+// with its verdict. It needs a script run before the page's, a function of its own that the page
+// calls, and the worker's console, which both engines' drivers give and WebKit's does not.
 import { serveFolder } from '../../../scripts/web/static_server.mjs';
 import { decodePng } from '../../ui/web/support/png.mjs';
-import { kThreaded } from '../../ui/web/support/page_session.mjs';
-import { launchChromium } from '../../ui/web/support/puppeteer_browser.mjs';
+import { kEngine, kThreaded } from '../../ui/web/support/page_session.mjs';
+import { launchBrowser } from '../../ui/web/support/puppeteer_browser.mjs';
 
 const pageName = process.env.MCPI_PAGE_NAME;
 
@@ -67,7 +68,7 @@ const steps = {
   },
 };
 
-const browser = await launchChromium();
+const browser = await launchBrowser(kEngine);
 const server = await serveFolder(process.env.MCPI_PAGE_DIR, { isolated: kThreaded });
 const page = await browser.newPage();
 await page.setViewport({ width: 900, height: 640 });

@@ -10,7 +10,7 @@ import { decodePng } from './png.mjs';
 // The sandbox refuses to start as root; elsewhere it stays on.
 const kRootArgs = process.getuid?.() === 0 ? ['--no-sandbox'] : [];
 
-export function launchChromium() {
+function launchChromium() {
   return puppeteer.launch({
     executablePath: '/usr/bin/chromium',
     headless: true,
@@ -30,6 +30,12 @@ function launchFirefox(locale) {
 }
 
 // Puppeteer's names of the keys, which both protocols know.
+// A browser of `engine`, 'chromium' or 'firefox', in the language `locale` where it takes it at
+// launch.
+export function launchBrowser(engine, locale = 'en-US') {
+  return engine === 'chromium' ? launchChromium() : launchFirefox(locale);
+}
+
 const kKeys = { Enter: 'Enter', Space: ' ', Escape: 'Escape', Tab: 'Tab', Backspace: 'Backspace' };
 
 // A page of the session's own interface over a puppeteer page.
@@ -73,7 +79,7 @@ export async function startPuppeteerEngine(engine) {
   const browserFor = (locale) => {
     const key = engine === 'chromium' ? '' : locale;
     if (!browsers.has(key)) {
-      browsers.set(key, engine === 'chromium' ? launchChromium() : launchFirefox(locale));
+      browsers.set(key, launchBrowser(engine, locale));
     }
     return browsers.get(key);
   };
