@@ -51,6 +51,10 @@ async function startBrowser(environment) {
   const port = await freePort();
   const driverProcess = spawn('WebKitWebDriver', [`--port=${port}`, '--host=127.0.0.1'],
     { env: { ...process.env, ...environment }, stdio: ['ignore', 'ignore', 'ignore'] });
+  // Should the test end without quitting it, the driver and its browser go with it.
+  const orphaned = () => driverProcess.kill();
+  process.once('exit', orphaned);
+  driverProcess.once('exit', () => process.off('exit', orphaned));
   const address = `http://127.0.0.1:${port}`;
   try {
     await waitForDriver(address, driverProcess);

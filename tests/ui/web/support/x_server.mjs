@@ -6,6 +6,10 @@ import { spawn } from 'node:child_process';
 export function startXServer() {
   const server = spawn('Xvfb', ['-displayfd', '3', '-screen', '0', '1280x1024x24', '-nolisten', 'tcp'],
     { stdio: ['ignore', 'ignore', 'pipe', 'pipe'] });
+  // Should the test end without stopping it, the server goes with it.
+  const orphaned = () => server.kill();
+  process.once('exit', orphaned);
+  server.once('exit', () => process.off('exit', orphaned));
   let log = '';
   server.stderr.on('data', (chunk) => { log += chunk; });
   return new Promise((resolve, reject) => {
