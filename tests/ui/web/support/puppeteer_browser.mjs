@@ -29,13 +29,13 @@ function launchFirefox(locale) {
   });
 }
 
-// Puppeteer's names of the keys, which both protocols know.
 // A browser of `engine`, 'chromium' or 'firefox', in the language `locale` where it takes it at
 // launch.
 export function launchBrowser(engine, locale = 'en-US') {
   return engine === 'chromium' ? launchChromium() : launchFirefox(locale);
 }
 
+// Puppeteer's names of the keys, which both protocols know.
 const kKeys = { Enter: 'Enter', Space: ' ', Escape: 'Escape', Tab: 'Tab', Backspace: 'Backspace' };
 
 // A page of the session's own interface over a puppeteer page.
