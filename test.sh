@@ -5,7 +5,8 @@
 # four other machines and tested under qemu, the same half with our own 128-bit integer class in
 # place of the compiler's, the release build with its full suite (valgrind entries included), the
 # Windows build cross-built with mingw-w64 and tested under Wine, its installer included, and the
-# WebAssembly build, for one thread and with threads, tested under node.
+# WebAssembly build, for one thread and with threads: its standard-C++ half tested under node, and
+# the page tested in browser engines, headless Chromium among them.
 # Every build treats a warning in our code as an error. Any failure stops with non-zero.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")"

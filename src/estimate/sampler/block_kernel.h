@@ -1,8 +1,9 @@
 // The block-drawing loop written once over a small set of lane-wise operations, so that every
 // instruction set runs the same arithmetic: each *_lanes.h supplies the operations for its
-// registers as a traits type, and each block_draw_*.cpp instantiates the loop over one. The
-// loop calls nothing but those operations, so no code compiled for a wider instruction set is
-// shared with the other files.
+// registers as a traits type, and each block_draw_*.cpp instantiates the loop over one, with its
+// own unroll (its kUnroll, which changes that copy's speed and nothing it draws). The loop calls
+// nothing but those operations, so no code compiled for a wider instruction set is shared with
+// the other files.
 //
 // Each lane carries one point. Lemire's mapping is made of 32 x 32-bit products, which every
 // instruction set has, instead of 64 x 64-bit ones: one product a half for a bound that fits in
@@ -34,10 +35,12 @@
 //   Store(to, a)             to[i] = lane i, for each lane
 // The loop looks only at the bits these say; a traits type is free in the rest.
 //
-// What catches a wrong change to this loop: block_draw_test compares each wider copy with the
-// plain one, all built from this file, so a fault they share passes it. fast_sampler_test, which
-// holds whole runs against the one-by-one reference loop, and known_answers_test, against
-// committed answers, catch it.
+// What catches a wrong change to this loop, or to a copy's unroll: `ctest --preset release -L
+// sampler` runs every test of the sampler (`--preset web -L sampler` the SIMD128 copy's).
+// block_draw_test compares each wider copy with the plain one block by block, which a fault they
+// all share passes, except in the doubt filters: there it also holds the plain copy to whether
+// Random may reject each planted draw. fast_sampler_test, which holds whole runs against the
+// one-by-one reference loop, and known_answers_test, against committed answers, catch the rest.
 #pragma once
 
 #include "estimate/sampler/block_draw.h"
@@ -153,9 +156,12 @@ struct TCircleCount {
 
 // A bound that fits in a half: each point one draw, x from its low half and y from its high
 // half, each mapped by one 32-bit product, and a point doubtful when Random rejects either.
-template <class S, bool kBoundIs2To32, bool kMayLeavePicture>
+// kUnroll registers of points are drawn a pass of the loop over a word's 64 points.
+template <class S, int kUnroll, bool kBoundIs2To32, bool kMayLeavePicture>
 [[gnu::always_inline]] inline TBlockOutcome
 DrawBlockOfHalves(std::uint64_t counter, const TBlockParams& params, TBlockValues& values) {
+    static_assert(kUnroll > 0 && 64 % (kUnroll * S::kLanes) == 0,
+                  "a pass of the loop takes a whole part of a word's 64 points");
     using R = typename S::Reg;
     const R bound = S::Broadcast(params.plan.bound);
     // Read once: the stores to the values might otherwise be taken to change it.
@@ -166,32 +172,30 @@ DrawBlockOfHalves(std::uint64_t counter, const TBlockParams& params, TBlockValue
     TCircleCount<S, kBoundIs2To32, kMayLeavePicture> count(params);
     for (int word = 0; word < kBlockPoints / 64; ++word) {
         std::uint64_t doubtful = 0;
-        // A WebAssembly engine schedules the unrolled body as one piece over 16 vector
-        // registers, and spills a long one: in a SIMD128 build the vector copy, the one that
-        // runs, goes fastest with a short body.
-#if defined(__wasm_simd128__)
-#pragma GCC unroll 4
-#else
-#pragma GCC unroll 16
-#endif
-        for (int lane = 0; lane < 64; lane += S::kLanes) {
-            const int i = 64 * word + lane;
-            const R draw = Mix<S>(counters);
-            counters = S::Add(counters, step);
-            R x;
-            R y;
-            if constexpr (kBoundIs2To32) {
-                // x's value is the low half moved up, y's the high half where it is.
-                x = S::template ShiftLeft<32>(draw);
-                y = draw;
-            } else {
-                x = S::MulLow32(draw, bound);
-                y = S::MulLow32(S::template ShiftRight<32>(draw), bound);
-                doubtful |= std::uint64_t{RejectsXOrY<S>(x, y, threshold)} << lane;
+        for (int pass = 0; pass < 64; pass += kUnroll * S::kLanes) {
+            // The pass written out in full: kUnroll, the copy's count, is the trip count, and
+            // 64 only a bound, since GCC 12 takes no template parameter in this pragma.
+#pragma GCC unroll 64
+            for (int k = 0; k < kUnroll; ++k) {
+                const int lane = pass + k * S::kLanes;
+                const int i = 64 * word + lane;
+                const R draw = Mix<S>(counters);
+                counters = S::Add(counters, step);
+                R x;
+                R y;
+                if constexpr (kBoundIs2To32) {
+                    // x's value is the low half moved up, y's the high half where it is.
+                    x = S::template ShiftLeft<32>(draw);
+                    y = draw;
+                } else {
+                    x = S::MulLow32(draw, bound);
+                    y = S::MulLow32(S::template ShiftRight<32>(draw), bound);
+                    doubtful |= std::uint64_t{RejectsXOrY<S>(x, y, threshold)} << lane;
+                }
+                S::Store(values.x + i, x);
+                S::Store(values.y + i, y);
+                count.Add(x, y);
             }
-            S::Store(values.x + i, x);
-            S::Store(values.y + i, y);
-            count.Add(x, y);
         }
         values.doubtful[word] = doubtful;
     }
@@ -226,17 +230,19 @@ DrawBlockOfDraws(std::uint64_t counter, const TBlockParams& params, TBlockValues
     return {count.Inside(), count.OnPicture()};
 }
 
-template <class S>
+// The block loop over the lanes of S, its loop of halves unrolled kUnroll registers a pass: each
+// copy's file gives its own count, which changes its speed alone, never what it draws.
+template <class S, int kUnroll>
 [[gnu::always_inline]] inline TBlockOutcome
 DrawBlock(std::uint64_t counter, const TBlockParams& params, TBlockValues& values) {
     static_assert(64 % S::kLanes == 0);
     if (!params.plan.fitsInHalf)
         return DrawBlockOfDraws<S>(counter, params, values);
     if (params.boundIs2To32)
-        return DrawBlockOfHalves<S, true, true>(counter, params, values);
+        return DrawBlockOfHalves<S, kUnroll, true, true>(counter, params, values);
     if (params.mayLeavePicture)
-        return DrawBlockOfHalves<S, false, true>(counter, params, values);
-    return DrawBlockOfHalves<S, false, false>(counter, params, values);
+        return DrawBlockOfHalves<S, kUnroll, false, true>(counter, params, values);
+    return DrawBlockOfHalves<S, kUnroll, false, false>(counter, params, values);
 }
 
 } // namespace block_kernel

@@ -1,7 +1,21 @@
-// The Tab chain a form description gives.
+// The Tab chain a form description gives, and the names of the control kinds.
 #include "platform/widgets/form_description.h"
 
 #include <algorithm>
+
+std::string_view NameOf(TControlKind kind) {
+    switch (kind) {
+    case TControlKind::Label:
+        return "label";
+    case TControlKind::Edit:
+        return "edit";
+    case TControlKind::Button:
+        return "button";
+    case TControlKind::Image:
+        return "image";
+    }
+    return "";
+}
 
 std::vector<std::size_t> TabChain(const TFormDescription& form) {
     std::vector<std::size_t> chain;

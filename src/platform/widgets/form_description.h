@@ -57,6 +57,10 @@ struct TFormDescription {
     std::span<const TControlDescription> Controls;
 };
 
+// The kind's name in lower case ("label", "edit", "button", "image"): as the web page makes its
+// controls by it, and as the page's tests read it from the description.
+std::string_view NameOf(TControlKind kind);
+
 // The places in form.Controls of the controls that Tab reaches, in Tab order; controls of equal
 // order keep the order they are listed in.
 std::vector<std::size_t> TabChain(const TFormDescription& form);

@@ -23,20 +23,6 @@ std::string FontJson(const TFontDescription& font) {
            ", \"bold\": " + (font.Bold ? "true" : "false") + "}";
 }
 
-const char* KindName(TControlKind kind) {
-    switch (kind) {
-    case TControlKind::Label:
-        return "label";
-    case TControlKind::Edit:
-        return "edit";
-    case TControlKind::Button:
-        return "button";
-    case TControlKind::Image:
-        return "image";
-    }
-    return "";
-}
-
 } // namespace
 
 int main() {
@@ -52,8 +38,8 @@ int main() {
                     "\"height\": %d, \"text\": %s, \"font\": %s, \"centred\": %s, "
                     "\"tabOrder\": %d, \"focusControl\": %s, \"selectable\": %s, "
                     "\"accessibleName\": %s, \"accessibleDescription\": %s}%s\n",
-                    Quoted(c.Name).c_str(), KindName(c.Kind), c.Left, c.Top, c.Width, c.Height,
-                    Quoted(c.Text).c_str(), FontJson(font).c_str(),
+                    Quoted(c.Name).c_str(), std::string(NameOf(c.Kind)).c_str(), c.Left, c.Top,
+                    c.Width, c.Height, Quoted(c.Text).c_str(), FontJson(font).c_str(),
                     c.Alignment == TAlignment::Centre ? "true" : "false", c.TabOrder,
                     Quoted(c.FocusControl).c_str(), c.Selectable ? "true" : "false",
                     Quoted(c.AccessibleName).c_str(), Quoted(c.AccessibleDescription).c_str(),

@@ -13,10 +13,13 @@
 #include <oleacc.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -80,19 +83,75 @@ LOGFONTW FontOf(HWND window) {
     return font;
 }
 
-// One line of the text in the window's font.
-SIZE TextSize(HWND window) {
+// The window's text as the system draws it, one line in the window's font and a label's colours
+// from the top-left corner, into a bitmap `width` x `height` of the label's background: the
+// pixels of a label as large as its text needs, and no larger, or of a wider one. With `size`,
+// the rectangle the system draws that line in.
+std::vector<std::uint32_t> DrawnText(HWND window, int width, int height, SIZE* size = nullptr) {
     const std::wstring text = User::Text(window);
-    HDC dc = GetDC(window);
-    HGDIOBJ previous =
+    HDC screen = GetDC(nullptr);
+    BITMAPINFO layout{};
+    layout.bmiHeader.biSize = sizeof layout.bmiHeader;
+    layout.bmiHeader.biWidth = width;
+    layout.bmiHeader.biHeight = -height; // rows from the top
+    layout.bmiHeader.biPlanes = 1;
+    layout.bmiHeader.biBitCount = 32;
+    layout.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    HBITMAP bitmap = CreateDIBSection(screen, &layout, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HDC dc = CreateCompatibleDC(screen);
+    HGDIOBJ previousBitmap = SelectObject(dc, bitmap);
+    HGDIOBJ previousFont =
         SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(window, WM_GETFONT, 0, 0)));
-    SIZE extent{};
-    GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &extent);
-    TEXTMETRICW metrics{};
-    GetTextMetricsW(dc, &metrics);
-    SelectObject(dc, previous);
-    ReleaseDC(window, dc);
-    return {extent.cx, metrics.tmHeight};
+    RECT all{0, 0, width, height};
+    FillRect(dc, &all, GetSysColorBrush(COLOR_BTNFACE));
+    SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
+    SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
+    const UINT format = DT_LEFT | DT_TOP | DT_SINGLELINE | DT_NOPREFIX;
+    DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &all, format);
+    if (size) {
+        RECT needed{};
+        DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &needed, format | DT_CALCRECT);
+        *size = {needed.right - needed.left, needed.bottom - needed.top};
+    }
+    GdiFlush();
+    const auto* pixels = static_cast<const std::uint32_t*>(bits);
+    std::vector<std::uint32_t> drawn(pixels, pixels + std::size_t(width) * std::size_t(height));
+    SelectObject(dc, previousFont);
+    SelectObject(dc, previousBitmap);
+    DeleteDC(dc);
+    DeleteObject(bitmap);
+    ReleaseDC(nullptr, screen);
+    for (auto& pixel : drawn)
+        pixel &= 0xffffff;
+    return drawn;
+}
+
+// The rectangle the system draws the window's text in, one line in the window's font.
+SIZE DrawnTextSize(HWND window) {
+    SIZE size{};
+    DrawnText(window, 1, 1, &size);
+    return size;
+}
+
+// Whether the label shows the whole of its text, every pixel as the system draws it unclipped,
+// with nothing of it beyond the label's right edge.
+bool ShowsItsWholeText(HWND label) {
+    int width = 0, height = 0;
+    const std::vector<std::uint32_t> shown = User::Shown(label, width, height);
+    // Twice as wide as the label, to see the ink a narrower label would cut off.
+    const std::vector<std::uint32_t> drawn = DrawnText(label, 2 * width, height);
+    const std::uint32_t background = GetSysColor(COLOR_BTNFACE);
+    const std::uint32_t backgroundPixel =
+        (background & 0xff) << 16 | (background & 0xff00) | (background >> 16 & 0xff);
+    const auto columns = static_cast<std::size_t>(width);
+    for (std::size_t y = 0; y < static_cast<std::size_t>(height); ++y)
+        for (std::size_t x = 0; x < 2 * columns; ++x) {
+            const std::uint32_t pixel = drawn[y * 2 * columns + x];
+            if (x < columns ? shown[y * columns + x] != pixel : pixel != backgroundPixel)
+                return false;
+        }
+    return true;
 }
 
 // The name a screen reader reads for the window, through the system's accessibility.
@@ -198,10 +257,14 @@ TEST(Form1Window, EveryControlAtItsPlaceWithItsTextAndFont) {
             EXPECT_EQ(place.left, Scaled(described.Left, dpi));
             EXPECT_EQ(place.top, Scaled(described.Top, dpi));
             if (described.Kind == TControlKind::Label) {
-                // As wide as its text and one line of its font high.
-                const SIZE text = TextSize(control);
+                // As wide as its text and one line of its font high, the rectangle the system
+                // draws it in, and showing every pixel of it.
+                const SIZE text = DrawnTextSize(control);
                 EXPECT_EQ(place.right - place.left, text.cx);
                 EXPECT_EQ(place.bottom - place.top, text.cy);
+                if (InView(control)) {
+                    EXPECT_TRUE(User::WaitUntil([&] { return ShowsItsWholeText(control); }));
+                }
             } else {
                 EXPECT_EQ(place.right - place.left, Scaled(described.Width, dpi));
                 EXPECT_EQ(place.bottom - place.top, Scaled(described.Height, dpi));
@@ -320,6 +383,84 @@ TEST(Form1Window, TheWheelAndTheBarScrollTheControlsOfALowWindow) {
     });
 }
 
+// A scroll bar shows only while part of a control is out of view. After the widest result of
+// r = 100, a screen that holds the window shows none; where the screen cuts the window, the bars
+// reach every control, with the designed gap to the window's edge at their far ends. And where
+// the screen holds the window, a window narrowed to the end of that result shows no bar, one
+// pixel narrower a bar that brings it into view.
+TEST(Form1Window, ScrollBarsShowOnlyWhileAControlIsOutOfView) {
+    TForm1Session session;
+    session.Run([&] {
+        HWND window = session.Window();
+        HWND result = NativeWindow(*Form1->Label1);
+        User::SetText(NativeWindow(*Form1->Edit1), L"100");
+        User::SetText(NativeWindow(*Form1->Edit2), L"2147483647");
+        User::Click(NativeWindow(*Form1->Button1));
+        ASSERT_TRUE(User::WaitUntil([&] { return !User::Text(result).empty(); }));
+        // Five digits, the point and ten more: S of r = 100 at its widest.
+        ASSERT_EQ(User::Text(result).size(), 16u) << User::Text(result);
+        SendMessageW(window, WM_NULL, 0, 0); // once the loop has handled what came before
+        const auto bars = [&] {
+            const auto style = GetWindowLongPtrW(window, GWL_STYLE);
+            return std::pair{(style & WS_HSCROLL) != 0, (style & WS_VSCROLL) != 0};
+        };
+
+        const int dpi = ExpectedDpi();
+        const RECT frame = ExpectedFrame();
+        const bool held = frame.right - frame.left >= Scaled(Form1Description.OuterWidth, dpi) &&
+                          frame.bottom - frame.top >= Scaled(Form1Description.OuterHeight, dpi);
+        EXPECT_EQ(bars(), std::pair(!held, !held));
+        // Each control's top-left corner in view at the bars' near ends, its bottom-right corner
+        // at their far ends; where there are no bars, both at once.
+        for (WORD end : {WORD{SB_TOP}, WORD{SB_BOTTOM}}) {
+            SendMessageW(window, WM_HSCROLL, end, 0);
+            SendMessageW(window, WM_VSCROLL, end, 0);
+            RECT client, reach{};
+            GetClientRect(window, &client);
+            for (const auto& control : Form1->Controls()) {
+                SCOPED_TRACE(control->Name());
+                RECT place;
+                GetWindowRect(NativeWindow(*control), &place);
+                MapWindowPoints(HWND_DESKTOP, window, reinterpret_cast<POINT*>(&place), 2);
+                UnionRect(&reach, &reach, &place);
+                if (end == SB_TOP || held) {
+                    EXPECT_GE(place.left, 0);
+                    EXPECT_GE(place.top, 0);
+                }
+                if (end == SB_BOTTOM || held) {
+                    EXPECT_LE(place.right, client.right);
+                    EXPECT_LE(place.bottom, client.bottom);
+                }
+            }
+            if (end == SB_BOTTOM && !held) {
+                EXPECT_EQ(client.right - reach.right, Scaled(24, dpi));
+                EXPECT_EQ(client.bottom - reach.bottom, Scaled(24, dpi));
+            }
+        }
+        if (!held)
+            return; // the system makes no window wider than the screen
+        // The window's width where its client area ends `beyond` pixels past the result's end.
+        const auto narrow = [&](int beyond) {
+            RECT outer, client, place;
+            GetWindowRect(window, &outer);
+            GetClientRect(window, &client);
+            GetWindowRect(result, &place);
+            MapWindowPoints(HWND_DESKTOP, window, reinterpret_cast<POINT*>(&place), 2);
+            SetWindowPos(window, nullptr, 0, 0,
+                         outer.right - outer.left - client.right + place.right + beyond,
+                         outer.bottom - outer.top, SWP_NOMOVE | SWP_NOZORDER);
+        };
+        narrow(0);
+        EXPECT_FALSE(bars().first);
+        EXPECT_TRUE(InView(result));
+        narrow(-1);
+        EXPECT_TRUE(bars().first);
+        EXPECT_FALSE(InView(result));
+        SendMessageW(window, WM_HSCROLL, SB_BOTTOM, 0);
+        EXPECT_TRUE(InView(result));
+    });
+}
+
 TEST(Form1Window, MovedToADenserMonitorItLaysItselfOutAgain) {
     TForm1Session session;
     session.Run([&] {
@@ -350,7 +491,7 @@ TEST(Form1Window, MovedToADenserMonitorItLaysItselfOutAgain) {
         // A label takes the size of its text in its new font.
         HWND caption = NativeWindow(*Form1->Label6);
         const RECT place = ClientPlace(caption);
-        EXPECT_EQ(place.bottom - place.top, TextSize(caption).cy);
+        EXPECT_EQ(place.bottom - place.top, DrawnTextSize(caption).cy);
         EXPECT_EQ(FontOf(caption).lfHeight, -Scaled(24, dpi));
     });
 }

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -59,7 +60,9 @@ TEST_F(TProgramFile, DeclaresItsDensityAwarenessAndThemedControls) {
     EXPECT_NE(manifest.find("asInvoker"), std::string::npos);
 }
 
-TEST_F(TProgramFile, SaysItsVersionAndWhatItIs) {
+// Every value the file's properties and the task manager show, the name the task manager lists
+// the program by among them.
+TEST_F(TProgramFile, SaysItsNameVersionPublisherAndCopyright) {
     const std::wstring path = ProgramPath();
     std::vector<char> information(GetFileVersionInfoSizeW(path.c_str(), nullptr));
     ASSERT_FALSE(information.empty());
@@ -71,11 +74,32 @@ TEST_F(TProgramFile, SaysItsVersionAndWhatItIs) {
         const std::wstring key = std::wstring(L"\\StringFileInfo\\040904b0\\") + name;
         if (!VerQueryValueW(information.data(), key.c_str(), reinterpret_cast<void**>(&value),
                             &length))
-            return std::wstring();
+            return std::wstring(L"(none)");
         return std::wstring(value);
     };
-    EXPECT_EQ(read(L"ProductName"), L"montecarlo-pi");
-    EXPECT_EQ(read(L"OriginalFilename"), L"montecarlo-pi.exe");
-    EXPECT_EQ(read(L"FileVersion"), std::wstring(MCPI_VERSION));
-    EXPECT_EQ(read(L"FileDescription"), std::wstring(MCPI_DESCRIPTION));
+    const std::pair<const wchar_t*, std::wstring> expected[] = {
+        {L"CompanyName", L"The montecarlo-pi developers"},
+        {L"FileDescription", L"montecarlo-pi"},
+        {L"ProductName", L"montecarlo-pi"},
+        {L"FileVersion", MCPI_VERSION},
+        {L"ProductVersion", MCPI_VERSION},
+        {L"LegalCopyright", std::wstring(L"Copyright (c) ") + MCPI_COPYRIGHT},
+        {L"OriginalFilename", L"montecarlo-pi.exe"},
+    };
+    for (const auto& [name, value] : expected)
+        EXPECT_EQ(read(name), value) << name;
+
+    // And the numbers of the fixed part, which the file's properties show as its version.
+    VS_FIXEDFILEINFO* fixed = nullptr;
+    UINT length = 0;
+    ASSERT_TRUE(
+        VerQueryValueW(information.data(), L"\\", reinterpret_cast<void**>(&fixed), &length));
+    const auto version = [](DWORD high, DWORD low) {
+        return std::to_wstring(HIWORD(high)) + L"." + std::to_wstring(LOWORD(high)) + L"." +
+               std::to_wstring(HIWORD(low)) + L"." + std::to_wstring(LOWORD(low));
+    };
+    EXPECT_EQ(version(fixed->dwFileVersionMS, fixed->dwFileVersionLS),
+              std::wstring(MCPI_VERSION) + L".0");
+    EXPECT_EQ(version(fixed->dwProductVersionMS, fixed->dwProductVersionLS),
+              std::wstring(MCPI_VERSION) + L".0");
 }

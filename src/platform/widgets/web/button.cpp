@@ -9,7 +9,7 @@ TButton::TButton(TForm& owner, TErrorSink& errors, const TControlDescription& de
     : TControl(owner, description)
     , errors_(errors) {
     SetNative(new TNative(description.Text));
-    SendNewControl(*this, "button", description);
+    SendNewControl(*this, description);
     ListenToPage(Native().Handle, [this](const emscripten::val& event) {
         if (event["type"].as<std::string>() == "click")
             Click();

@@ -27,11 +27,10 @@ val FontOf(const TFontDescription& font) {
     return result;
 }
 
-void SendNewControl(const TControl& control, const char* kind,
-                    const TControlDescription& description) {
+void SendNewControl(const TControl& control, const TControlDescription& description) {
     val update = PageUpdate("control", control.Native().Handle);
     update.set("form", control.Owner().Native().Handle);
-    update.set("kind", kind);
+    update.set("kind", Text(NameOf(description.Kind)));
     update.set("name", Text(description.Name));
     update.set("left", description.Left);
     update.set("top", description.Top);

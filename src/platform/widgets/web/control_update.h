@@ -12,6 +12,5 @@ class TForm;
 // The font as the page's style sheet takes it.
 emscripten::val FontOf(const TFontDescription& font);
 
-// Sends the update that makes `control` on its form's page, of the page's kind `kind`.
-void SendNewControl(const TControl& control, const char* kind,
-                    const TControlDescription& description);
+// Sends the update that makes `control` on its form's page, of the kind its description names.
+void SendNewControl(const TControl& control, const TControlDescription& description);

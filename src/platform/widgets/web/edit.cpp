@@ -9,7 +9,7 @@ using emscripten::val;
 TEdit::TEdit(TForm& owner, const TControlDescription& description)
     : TControl(owner, description) {
     SetNative(new TNative(description.Text));
-    SendNewControl(*this, "edit", description);
+    SendNewControl(*this, description);
     // The page's events come in the order they happened, so a click finds the text typed before.
     ListenToPage(Native().Handle, [&native = Native()](const val& event) {
         if (event["type"].as<std::string>() == "input")

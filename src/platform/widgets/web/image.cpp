@@ -33,7 +33,7 @@ val ImageBytes(const TCanvas& canvas) {
 TImage::TImage(TForm& owner, const TControlDescription& description)
     : TControl(owner, description) {
     SetNative(new TNative(description.Text));
-    SendNewControl(*this, "image", description);
+    SendNewControl(*this, description);
 }
 
 void TImage::Invalidate() {

@@ -7,7 +7,7 @@
 TLabel::TLabel(TForm& owner, const TControlDescription& description)
     : TControl(owner, description) {
     SetNative(new TNative(description.Text));
-    SendNewControl(*this, "label", description);
+    SendNewControl(*this, description);
 }
 
 std::string TLabel::Caption() const {

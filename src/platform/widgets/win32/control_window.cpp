@@ -1,10 +1,10 @@
 // TControlWindow over CreateWindowExW and DestroyWindow.
 #include "platform/widgets/win32/control_window.h"
 
+#include "platform/widgets/win32/system_failure.h"
 #include "platform/widgets/win32/window_base.h"
 
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 
 TControlWindow::TControlWindow(HWND parent, const wchar_t* className, DWORD style, DWORD exStyle,
@@ -13,8 +13,10 @@ TControlWindow::TControlWindow(HWND parent, const wchar_t* className, DWORD styl
                               style | WS_CHILD | WS_VISIBLE, 0, 0, 0, 0, parent,
                               reinterpret_cast<HMENU>(static_cast<std::intptr_t>(id)),
                               ProgramInstance(), nullptr)) {
-    if (!handle_)
-        std::abort();
+    if (!handle_) {
+        const DWORD error = GetLastError();
+        FailWithSystemError(L"Creating a control of the class " + std::wstring(className), error);
+    }
 }
 
 TControlWindow::~TControlWindow() {

@@ -8,17 +8,22 @@
 // smaller than its controls reach, scroll bars reach the rest, the mouse wheel scrolls, and a
 // control is scrolled into view when the window opens with the focus on it, or the keyboard moves
 // the focus to it; never when a click does, which would move it from under the pointer.
+//
+// Each job in a file of its own: the window's layout and its changes of density in
+// form_window.cpp, the messages it answers in form_window_messages.cpp; the fit onto the monitor
+// (monitor_fit), the fonts (font_cache), the labels' size (label_size), the Tab chain and the
+// focus (form_focus) and the scroll bars (scroll_bars) beside it.
 #pragma once
 
+#include "platform/widgets/win32/font_cache.h"
 #include "platform/widgets/win32/font_choice.h"
+#include "platform/widgets/win32/form_focus.h"
 #include "platform/widgets/win32/scroll_bars.h"
 #include "platform/widgets/win32/window_base.h"
 
 #include <functional>
-#include <map>
 #include <string>
 #include <string_view>
-#include <tuple>
 #include <vector>
 
 struct TFormDesign {
@@ -45,10 +50,7 @@ public:
 
     // Places a child window of this one and gives it its font.
     void AddControl(HWND control, const TControlLayout& layout);
-    // Once every control is there: Tab goes through `chain` in its order, and the first of it
-    // has the focus when the window is first activated. The child windows follow `order`, which
-    // holds the chain with each control's labels right in front of it: Tab follows the order of
-    // the windows, and a screen reader names an edit box by the text in front of it.
+    // Once every control is there: the Tab chain and the window order (TFormFocus::SetChain).
     void SetTabChain(const std::vector<HWND>& chain, const std::vector<HWND>& order);
     // A label's new text, which it takes the size of, keeping its top-left corner.
     void SetLabelText(HWND label, std::wstring_view text);
@@ -69,20 +71,12 @@ private:
         TControlLayout Layout;
     };
 
-    HFONT FontFor(const TFontRequest& request);
-    void FitOntoMonitor();
     void Lay(const TControl& control);
-    // One line of the text in the control's font.
-    SIZE TextSize(HWND control, std::wstring_view text) const;
     void DpiChanged(int dpi, const RECT& suggested);
 
-    std::wstring texts_;
     int dpi_ = 96;
     std::vector<TControl> controls_;
-    // The fonts at the current density, shared by the controls that ask for the same one.
-    std::map<std::tuple<std::wstring, int, bool>, TFontHandle> fonts_;
-    TFontRequest windowFont_; // the font of controls that ask for none, as WM_GETFONT gives it
-    HWND focus_ = nullptr;    // the control that had the focus when the window was deactivated
-    bool activated_ = false;  // once: the first focus has been given
+    TFontCache fonts_; // at the current density
+    TFormFocus focus_;
     TScrollBars scrollBars_{*this};
 };

@@ -1,10 +1,26 @@
-// The Win32 parts behind the toolkit-free window classes: the window of a form, the child window
-// of a control, and what the application keeps.
+// The Win32 backend's part of each window class: the window of a form, the child window of a
+// control, and what the application keeps. The backend's own code and its tests reach the windows
+// through these; the program's code never includes this header.
+//
+// Implemented features:
+//  - all that backend.h asks of a backend, over the Win32 API of Windows 10 and later, and Wine;
+//  - the taskbar button, its icon and the Alt+Tab entry on a window of the application's own,
+//    captioned with the application title, which owns the forms; minimising the form or the
+//    program hides the form, and restoring it brings the focus back where it was;
+//  - the density of each monitor: places, sizes and fonts scaled by dpi / 96, again when the
+//    window moves to a monitor of another density;
+//  - a window that fits itself onto the monitor's work area, with scroll bars, the keyboard's
+//    focus scrolled into view, and the mouse wheel;
+//  - a stand-in face where the form's font has no glyphs for its texts;
+//  - each edit box right behind its label, which names it for screen readers, and the names,
+//    descriptions and the picture's role set through the system's accessibility annotations;
+//  - the decimal separator read again when the system announces a change of regional settings.
+// Missing features:
+//  - the results are static texts, which cannot be selected to copy.
+// What the window does on each backend: docs/window.md.
 #pragma once
 
-#include "platform/widgets/application.h"
-#include "platform/widgets/control.h"
-#include "platform/widgets/form.h"
+#include "platform/widgets/backend.h"
 #include "platform/widgets/win32/application_window.h"
 #include "platform/widgets/win32/control_window.h"
 #include "platform/widgets/win32/form_window.h"

@@ -16,6 +16,16 @@ int ScrollPosition(HWND window, int bar) {
     return info.nPos;
 }
 
+// How much of the client area the window's bar takes, or 0 where it is hidden.
+LONG Breadth(HWND window, LONG bar) {
+    SCROLLBARINFO info{};
+    info.cbSize = sizeof info;
+    if (!GetScrollBarInfo(window, bar, &info) || (info.rgstate[0] & STATE_SYSTEM_INVISIBLE))
+        return 0;
+    const RECT& place = info.rcScrollBar;
+    return bar == OBJID_VSCROLL ? place.right - place.left : place.bottom - place.top;
+}
+
 } // namespace
 
 void TScrollBars::Update() {
@@ -23,8 +33,7 @@ void TScrollBars::Update() {
     if (updating_)
         return;
     updating_ = true;
-    // How far the controls reach, where they stand unscrolled, with a margin as wide as the
-    // designed gap to the window's edge.
+    // How far the controls reach, where they stand unscrolled.
     SIZE reach{};
     for (HWND control : controls_) {
         RECT place;
@@ -33,21 +42,39 @@ void TScrollBars::Update() {
         reach.cx = std::max(reach.cx, place.right + offset_.x);
         reach.cy = std::max(reach.cy, place.bottom + offset_.y);
     }
-    const int margin = Scaled(24, dpi_);
-    const auto setBar = [this](int bar, LONG extent, LONG room) {
-        SCROLLINFO info{};
-        info.cbSize = sizeof info;
-        info.fMask = SIF_RANGE | SIF_PAGE;
-        info.nMax = extent - 1;
-        info.nPage = static_cast<UINT>(std::max(room, LONG{0}));
-        SetScrollInfo(window_.Handle(), bar, &info, TRUE);
-    };
-    for (int pass = 0; pass < 2; ++pass) { // a second time for the room the first bars took
-        RECT client;
+    // A bar shows only where a control would be cut without it. The designed gap to the window's
+    // edge is no reason for a bar, but where there is one, it scrolls as far as that gap.
+    RECT client;
+    GetClientRect(window_.Handle(), &client);
+    const SIZE room{client.right + Breadth(window_.Handle(), OBJID_VSCROLL),
+                    client.bottom + Breadth(window_.Handle(), OBJID_HSCROLL)};
+    bool across = reach.cx > room.cx;
+    bool down = reach.cy > room.cy;
+    const int gap = Scaled(24, dpi_);
+    const auto setBars = [&] {
+        const auto setBar = [this](int bar, bool shown, LONG extent, LONG page) {
+            SCROLLINFO info{};
+            info.cbSize = sizeof info;
+            info.fMask = SIF_RANGE | SIF_PAGE;
+            // A page as large as the range hides the bar.
+            info.nMax = shown ? extent - 1 : 0;
+            info.nPage = shown ? static_cast<UINT>(std::max(page, LONG{0})) : 1;
+            SetScrollInfo(window_.Handle(), bar, &info, TRUE);
+        };
         GetClientRect(window_.Handle(), &client);
-        setBar(SB_HORZ, reach.cx + margin, client.right);
-        setBar(SB_VERT, reach.cy + margin, client.bottom);
-    }
+        setBar(SB_HORZ, across, reach.cx + gap, client.right);
+        GetClientRect(window_.Handle(), &client);
+        setBar(SB_VERT, down, reach.cy + gap, client.bottom);
+    };
+    // One bar takes room from the other way, which may cut a control there too: once shown, the
+    // bars are decided again on the room they leave, and set once more for the pages, which a
+    // second bar makes smaller.
+    setBars();
+    GetClientRect(window_.Handle(), &client);
+    across = across || reach.cx > client.right;
+    down = down || reach.cy > client.bottom;
+    setBars();
+    setBars();
     updating_ = false;
     // A larger window may leave less to scroll.
     ScrollTo(

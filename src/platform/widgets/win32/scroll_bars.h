@@ -1,8 +1,9 @@
 // TScrollBars: the scroll bars of a form's window that is smaller than its controls reach, so
 // that every control can still be reached. A bar shows along the right or the bottom edge only
-// while some control, with a margin as wide as the designed gap to the window's edge, lies
-// beyond that edge; moving it moves the controls, and so does the mouse wheel. The form asks for
-// a control to be brought into view when the keyboard moves the focus to it.
+// while part of some control lies beyond that edge; the designed gap between the controls and
+// the window's edge is cut before a bar is shown for it, and a bar that shows scrolls as far as
+// that gap. Moving a bar moves the controls, and so does the mouse wheel. The form asks for a
+// control to be brought into view when the keyboard moves the focus to it.
 #pragma once
 
 #include "platform/widgets/win32/window_base.h"
@@ -17,7 +18,7 @@ public:
 
     // A control whose place counts in the reach.
     void Add(HWND control) { controls_.push_back(control); }
-    // The density the margins and lines are scaled to.
+    // The density the gap and the lines are scaled to.
     void SetDpi(int dpi) { dpi_ = dpi; }
 
     // How far the controls are scrolled up and to the left of their own places.

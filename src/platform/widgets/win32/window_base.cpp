@@ -1,7 +1,9 @@
 // TWindowBase: the window procedure that hands each message to the object of its window.
 #include "platform/widgets/win32/window_base.h"
 
-#include <cstdlib>
+#include "platform/widgets/win32/system_failure.h"
+
+#include <string>
 
 HINSTANCE ProgramInstance() {
     return GetModuleHandleW(nullptr);
@@ -24,14 +26,20 @@ void TWindowBase::Create(const TWindowClass& windowClass, DWORD exStyle, DWORD s
         registration.hCursor = LoadCursorW(nullptr, IDC_ARROW);
         registration.hbrBackground = windowClass.Background;
         registration.lpszClassName = windowClass.Name;
-        if (!RegisterClassExW(&registration))
-            std::abort();
+        if (!RegisterClassExW(&registration)) {
+            const DWORD error = GetLastError();
+            FailWithSystemError(L"Registering the window class " + std::wstring(windowClass.Name),
+                                error);
+        }
     }
     CreateWindowExW(exStyle, windowClass.Name, text, style, place.left, place.top,
                     place.right - place.left, place.bottom - place.top, parent, nullptr,
                     ProgramInstance(), this);
-    if (!handle_)
-        std::abort();
+    if (!handle_) {
+        const DWORD error = GetLastError();
+        FailWithSystemError(L"Creating a window of the class " + std::wstring(windowClass.Name),
+                            error);
+    }
 }
 
 LRESULT TWindowBase::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {

@@ -23,7 +23,8 @@ protected:
     TWindowBase() = default;
 
     // Registers the class the first time it is asked for, then creates the window; a window
-    // that cannot be created ends the program, which has no way on without it. Called from the
+    // that cannot be created ends the program, which has no way on without it, saying what failed
+    // and why (system_failure.h). Called from the
     // constructor of the class that answers the messages, so that the first of them reach it.
     void Create(const TWindowClass& windowClass, DWORD exStyle, DWORD style, const wchar_t* text,
                 RECT place, HWND parent);

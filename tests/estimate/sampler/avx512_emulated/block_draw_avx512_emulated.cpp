@@ -6,7 +6,15 @@
 #include "estimate/sampler/avx512_lanes.h"
 #include "estimate/sampler/block_kernel.h"
 
+namespace {
+
+// A word's 64 points a pass, as the real copy draws them: the unroll changes no result, so this
+// one need not follow that copy's.
+constexpr int kUnroll = 8;
+
+} // namespace
+
 TBlockOutcome DrawBlockAvx512Emulated(std::uint64_t counter, const TBlockParams& params,
                                       TBlockValues& values) {
-    return block_kernel::DrawBlock<TAvx512Lanes>(counter, params, values);
+    return block_kernel::DrawBlock<TAvx512Lanes, kUnroll>(counter, params, values);
 }

@@ -30,10 +30,12 @@ export const kBlack = 0xff000000;
 const kCannot = {
   firefox: {
     accessibilityTree: 'Firefox\'s driver (WebDriver BiDi) reads no accessibility tree',
+    mobile: 'Firefox\'s driver (WebDriver BiDi) emulates no phone, with its viewport and touch',
     changeLanguage: 'Firefox takes its language from its preferences at start; its driver cannot change it in a running browser',
   },
   webkit: {
     accessibilityTree: 'WebKit\'s driver (WebDriver) reads no accessibility tree',
+    mobile: 'WebKit\'s driver (WebDriver) emulates no phone, with its viewport and touch',
     changeLanguage: 'WebKitGTK takes its language from its process\'s locale at start; its driver cannot change it in a running browser',
     requests: 'WebKit\'s driver (WebDriver) reports no network requests',
     focusLeavesPage: 'MiniBrowser takes no focus into its own bars: Tab from the page\'s last control goes round to its first',
@@ -95,9 +97,24 @@ class Page {
 
   clickAt(x, y) { return this.steps.clickAt(x, y); }
 
-  // Replaces the text of the box with `text`, typed as a person would, after selecting it all.
+  // A finger taps the element's middle (on a page opened `mobile`).
+  async tap(selector) {
+    await this.evaluate((s) => document.querySelector(s).scrollIntoView({ block: 'nearest' }), selector);
+    const { x, y, width, height } = await this.box(selector);
+    await this.steps.tapAt(x + width / 2, y + height / 2);
+  }
+
+  // The mouse's wheel turned by (deltaX, deltaY) pixels over (x, y).
+  wheel(x, y, deltaX, deltaY) { return this.steps.wheelAt(x, y, deltaX, deltaY); }
+
+  // Replaces the text of the box with `text`, typed as a person would, after a click in it.
   async fill(selector, text) {
     await this.click(selector);
+    await this.retype(selector, text);
+  }
+
+  // Replaces the text of the box, which has the focus, with `text`: all of it selected and typed over.
+  async retype(selector, text) {
     await this.evaluate((s) => document.querySelector(s).select(), selector);
     if (text === '') {
       await this.press('Backspace');
@@ -116,17 +133,20 @@ class Page {
   attribute(selector, name) { return this.evaluate((s, n) => document.querySelector(s).getAttribute(n), selector, name); }
   count(selector) { return this.evaluate((s) => document.querySelectorAll(s).length, selector); }
   title() { return this.evaluate(() => document.title); }
+  url() { return this.evaluate(() => location.href); }
 
   // The screen's pixels under the element, in device pixels.
   shown(selector) { return this.steps.screenshot(selector); }
 
   accessibilityTree() { return this.steps.accessibilityTree(); }
+  // A finger's swipe from (x, y) by (xDistance, yDistance) at `speed` pixels a second.
+  swipe(gesture) { return this.steps.swipe(gesture); }
   changeLanguage(locale) { return this.steps.changeLanguage(locale); }
   close() { return this.steps.close(); }
 }
 
 // Waits for the form, and checks that the page is isolated as its build needs.
-async function formShown(page) {
+export async function formShown(page) {
   await page.waitFor(() => document.querySelector('.window:not([hidden])') !== null ||
     document.getElementById('status').textContent.startsWith('The program stopped'));
   const failure = await page.evaluate(() => {
@@ -157,12 +177,14 @@ export async function startBrowser() {
     // Another server of the page, for a test that stops it or serves the page otherwise.
     serve,
     // A fresh page. `pinnedClock` is the seed the runs start from (through the page's test-only
-    // hook); `locale` and `deviceScaleFactor` are the browser's. Unless `form` is false, it
-    // waits for the form to show; `address` opens another address than the session's page.
+    // hook); `locale`, `deviceScaleFactor` and `viewport` are the browser's, and `mobile` makes
+    // it a phone's, with touch. Unless `form` is false, it waits for the form to show; `address`
+    // opens another address than the session's page.
     async openPage({
-      locale = 'en-US', deviceScaleFactor = 1, pinnedClock, pageName = kPageName, address, form = true,
+      locale = 'en-US', deviceScaleFactor = 1, viewport = { width: 900, height: 640 }, mobile = false,
+      pinnedClock, pageName = kPageName, address, form = true,
     } = {}) {
-      const page = new Page(await engine.newPage({ locale, deviceScaleFactor, viewport: { width: 900, height: 640 } }));
+      const page = new Page(await engine.newPage({ locale, deviceScaleFactor, viewport, mobile }));
       let url = address ?? `${origin}/${pageName}`;
       if (pinnedClock !== undefined) {
         // ClockTicks reads performance.now() in milliseconds as nanoseconds.

@@ -47,6 +47,11 @@ function sessionPage(page, context, cdp) {
     async goto(address) { await page.goto(address); },
     evaluate: (fn, ...args) => page.evaluate(fn, ...args),
     async clickAt(x, y) { await page.mouse.click(x, y); },
+    async tapAt(x, y) { await page.touchscreen.tap(x, y); },
+    async wheelAt(x, y, deltaX, deltaY) {
+      await page.mouse.move(x, y);
+      await page.mouse.wheel({ deltaX, deltaY });
+    },
     async type(text) { await page.keyboard.type(text); },
     async press(key) {
       const [modifier, name] = key.includes('+') ? key.split('+') : [null, key];
@@ -62,8 +67,14 @@ function sessionPage(page, context, cdp) {
       const element = await page.$(selector);
       return decodePng(Buffer.from(await element.screenshot()));
     },
-    // Chromium's alone: its accessibility tree, and a change of language in a running page.
+    // Chromium's alone: its accessibility tree, a swipe of a finger, and a change of language in a
+    // running page.
     accessibilityTree: cdp && (async () => (await cdp.send('Accessibility.getFullAXTree')).nodes),
+    swipe: cdp && (async ({ x, y, xDistance, yDistance, speed }) => {
+      await cdp.send('Input.synthesizeScrollGesture', {
+        x, y, xDistance, yDistance, speed, gestureSourceType: 'touch',
+      });
+    }),
     changeLanguage: cdp && (async (locale) => {
       await cdp.send('Network.setUserAgentOverride', {
         userAgent: await page.evaluate(() => navigator.userAgent), acceptLanguage: locale,
@@ -73,7 +84,8 @@ function sessionPage(page, context, cdp) {
   };
 }
 
-// { newPage({ locale, deviceScaleFactor, viewport }), close() } for 'chromium' or 'firefox'.
+// { newPage({ locale, deviceScaleFactor, viewport, mobile }), close() } for 'chromium' or
+// 'firefox'.
 export async function startPuppeteerEngine(engine) {
   const browsers = new Map();
   const browserFor = (locale) => {
@@ -84,11 +96,11 @@ export async function startPuppeteerEngine(engine) {
     return browsers.get(key);
   };
   return {
-    async newPage({ locale, deviceScaleFactor, viewport }) {
+    async newPage({ locale, deviceScaleFactor, viewport, mobile }) {
       const browser = await browserFor(locale);
       const context = await browser.createBrowserContext();
       const page = await context.newPage();
-      await page.setViewport({ ...viewport, deviceScaleFactor });
+      await page.setViewport({ ...viewport, deviceScaleFactor, isMobile: mobile, hasTouch: mobile });
       let cdp = null;
       if (engine === 'chromium') {
         cdp = await page.createCDPSession();

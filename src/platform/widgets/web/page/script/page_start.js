@@ -34,5 +34,5 @@
   });
   numberSettings.follow((settings) => programLink.send(settings));
   windowLayout.fitPictures();
-  window.addEventListener('resize', () => windowLayout.centre(windowUpdates.frames()));
+  window.addEventListener('resize', () => windowLayout.place(windowUpdates.frames()));
 })();

@@ -1,5 +1,6 @@
-// Where the windows go and how big their pictures are: the windows centred on the page on whole
-// CSS pixels, and each pixel of a picture a square of whole device pixels, at any density.
+// Where the windows go and how big they and their pictures are: the windows centred on the page
+// on whole CSS pixels, scaled down as one piece where the screen is narrower than they are, and
+// each pixel of a picture a square of whole device pixels, at any density.
 'use strict';
 
 const windowLayout = {
@@ -24,12 +25,28 @@ const windowLayout = {
   },
 
   // Centred on whole CSS pixels, so that at a whole device pixel ratio the picture's pixels fall
-  // on device pixels rather than between them.
-  centre(frames) {
+  // on device pixels rather than between them. On a screen narrower than a window, such as a
+  // phone's, the window is scaled down as one piece until the whole of it shows; its picture then
+  // keeps its pixels' hard edges, each within one device pixel of the same size.
+  place(frames) {
     const desktop = document.getElementById('desktop');
-    const room = desktop.clientWidth - parseFloat(getComputedStyle(desktop).paddingLeft) * 2;
+    const padding = getComputedStyle(desktop);
+    const roomWidth = desktop.clientWidth - parseFloat(padding.paddingLeft) * 2;
+    const roomHeight = document.documentElement.clientHeight - parseFloat(padding.paddingTop) * 2;
     for (const frame of frames) {
-      frame.style.marginLeft = `${Math.max(0, Math.floor((room - frame.offsetWidth) / 2))}px`;
+      // The window's own size, which a transform leaves alone.
+      const width = frame.offsetWidth;
+      const height = frame.offsetHeight;
+      const scale = width > roomWidth ? Math.min(roomWidth / width, roomHeight / height) : 1;
+      if (scale < 1) {
+        frame.style.transform = `scale(${scale})`;
+        // The page's flow and scroll bars take the window at the size it shows.
+        frame.style.marginBottom = `${height * scale - height}px`;
+      } else {
+        frame.style.transform = '';
+        frame.style.marginBottom = '';
+      }
+      frame.style.marginLeft = `${Math.max(0, Math.floor((roomWidth - width * scale) / 2))}px`;
     }
   },
 };

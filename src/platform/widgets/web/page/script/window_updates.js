@@ -134,7 +134,7 @@ const windowUpdates = (() => {
     status.textContent = '';
     status.hidden = true;
     frame.hidden = false;
-    windowLayout.centre(windows.values());
+    windowLayout.place(windows.values());
     frame.firstFocus?.focus();
   }
 
