@@ -69,11 +69,21 @@ async function startBrowser(environment) {
   }
 }
 
-// Sizes the window so that the page's viewport, inside MiniBrowser's own bars, has `viewport`'s size.
-async function fitViewport(driver, { width, height }) {
-  await driver.manage().window().setRect({ width, height });
-  const inner = await driver.executeScript('return [innerWidth, innerHeight]');
-  await driver.manage().window().setRect({ width: 2 * width - inner[0], height: 2 * height - inner[1] });
+// Sizes the window so that the page's viewport, inside MiniBrowser's own bars, has `viewport`'s
+// size. The window takes a new size a while after the driver has answered, so the viewport is
+// read again until it has the size asked for.
+async function fitViewport(driver, viewport) {
+  const window = driver.manage().window();
+  for (const deadline = Date.now() + 10000; Date.now() < deadline;) {
+    const [width, height] = await driver.executeScript('return [innerWidth, innerHeight]');
+    if (width === viewport.width && height === viewport.height) {
+      return;
+    }
+    const rect = await window.getRect();
+    await window.setRect({ width: rect.width + viewport.width - width, height: rect.height + viewport.height - height });
+    await new Promise((resolve) => setTimeout(resolve, 50));
+  }
+  throw new Error(`MiniBrowser's window never took a viewport of ${viewport.width} × ${viewport.height}`);
 }
 
 function sessionPage(driver, home) {
