@@ -1,8 +1,12 @@
-// The driver of a form's behaviour test in headless Chromium: it opens the test program's page
-// and plays each step the program's form_user.cpp asks for, as a user would, then reports the
-// program's GoogleTest output and ends with its verdict.
+// The driver of a form's behaviour test in headless Chromium or Firefox (MCPI_PAGE_ENGINE), through
+// puppeteer-core: it opens the test program's page and plays each step the program's
+// form_user.cpp asks for, as a user would, then reports the program's GoogleTest output and ends
+// with its verdict. It needs a script run before the page's, a function of its own that the page
+// calls, and the worker's console, which both engines' drivers give and WebKit's does not.
+import { serveFolder } from '../../../scripts/web/static_server.mjs';
 import { decodePng } from '../../ui/web/support/png.mjs';
-import { kThreaded, startBrowser } from '../../ui/web/support/page_session.mjs';
+import { kEngine, kThreaded } from '../../ui/web/support/page_session.mjs';
+import { launchBrowser } from '../../ui/web/support/puppeteer_browser.mjs';
 
 const pageName = process.env.MCPI_PAGE_NAME;
 
@@ -23,7 +27,7 @@ function watchWorker() {
 }
 
 async function settled(page) {
-  await page.waitForFunction(() => document.querySelector('.window')?.ariaBusy !== 'true');
+  await page.waitForFunction(() => document.querySelector('.window')?.ariaBusy !== 'true', { timeout: 30000 });
 }
 
 const steps = {
@@ -36,7 +40,7 @@ const steps = {
     await page.click(`[data-name="${name}"]`);
     await settled(page);
     const boxes = [];
-    if (await page.locator('#error-box[open]').count()) {
+    if (await page.$('#error-box[open]')) {
       boxes.push(await page.evaluate(() => {
         const box = document.getElementById('error-box');
         return {
@@ -51,7 +55,8 @@ const steps = {
     return { boxes };
   },
   async shown(page, { name }) {
-    const png = decodePng(await page.locator(`[data-name="${name}"]`).screenshot());
+    const element = await page.$(`[data-name="${name}"]`);
+    const png = decodePng(Buffer.from(await element.screenshot()));
     const pixels = [];
     for (let y = 0; y < png.height; ++y) {
       for (let x = 0; x < png.width; ++x) {
@@ -63,10 +68,11 @@ const steps = {
   },
 };
 
-const session = await startBrowser();
-const context = await session.browser.newContext({ locale: 'en-US', viewport: { width: 900, height: 640 } });
-await context.addInitScript(watchWorker);
-const page = await context.newPage();
+const browser = await launchBrowser(kEngine);
+const server = await serveFolder(process.env.MCPI_PAGE_DIR, { isolated: kThreaded });
+const page = await browser.newPage();
+await page.setViewport({ width: 900, height: 640 });
+await page.evaluateOnNewDocument(watchWorker);
 const output = [];
 let verdict;
 const done = new Promise((resolve) => { verdict = resolve; });
@@ -84,10 +90,10 @@ await page.exposeFunction('mcpiTestStep', async (request) => {
   await page.evaluate((reply) => window.mcpiProgram.postMessage(reply),
     { type: 'test', handle: request.handle, ...answer });
 });
-await page.goto(`${session.origin}/${pageName}`);
+await page.goto(`http://127.0.0.1:${server.address().port}/${pageName}`);
 page.waitForFunction(() => document.getElementById('status').textContent.startsWith('The program stopped'),
-  null, { timeout: 0 }).then(async () => {
-  console.log(await page.textContent('#status'));
+  { timeout: 0 }).then(async () => {
+  console.log(await page.$eval('#status', (status) => status.textContent));
   verdict(false);
 }, () => {});
 const isolated = await page.evaluate(() => window.crossOriginIsolated);
@@ -97,4 +103,6 @@ if (isolated !== kThreaded) {
 } else {
   process.exitCode = (await done) ? 0 : 1;
 }
-await session.close();
+await browser.close();
+server.closeAllConnections();
+server.close();

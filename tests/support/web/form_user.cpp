@@ -1,4 +1,4 @@
-// The form's user in headless Chromium. The test program runs as the page's program, in its
+// The form's user in a headless browser. The test program runs as the page's program, in its
 // worker, and hands each of the user's steps to the test's driver (form_test.mjs), which plays it
 // on the page as a user would: the mouse on the button, the error box read and closed with its
 // OK button, the picture taken from a screenshot. The program waits for the driver's answer with

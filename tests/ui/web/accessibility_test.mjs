@@ -5,7 +5,7 @@
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 
-import { openPage, press, startBrowser } from './support/page_session.mjs';
+import { cannot, press, startBrowser } from './support/page_session.mjs';
 
 let session;
 before(async () => { session = await startBrowser(); });
@@ -13,8 +13,7 @@ after(async () => { await session.close(); });
 
 // The tree's nodes that are not ignored, as { role, name, description, value }.
 async function accessibleNodes(page) {
-  const cdp = await page.context().newCDPSession(page);
-  const { nodes } = await cdp.send('Accessibility.getFullAXTree');
+  const nodes = await page.accessibilityTree();
   return nodes.filter((node) => !node.ignored).map((node) => ({
     role: node.role?.value,
     name: node.name?.value ?? '',
@@ -29,8 +28,8 @@ function find(nodes, role, name) {
   return node;
 }
 
-test('the window and its controls as a screen reader finds them', async () => {
-  const page = await openPage(session);
+test('the window and its controls as a screen reader finds them', { skip: cannot('accessibilityTree') }, async () => {
+  const page = await session.openPage();
   const nodes = await accessibleNodes(page);
   find(nodes, 'region', 'Form1');
   assert.equal(find(nodes, 'textbox', 'r').description, 'Radius of the circle, in pixels');
@@ -39,11 +38,11 @@ test('the window and its controls as a screen reader finds them', async () => {
   find(nodes, 'status', 'Pi');
   find(nodes, 'image', 'Picture');
   find(nodes, 'button', 'Пуск');
-  await page.context().close();
+  await page.close();
 });
 
-test('after a run the picture and the button describe it', async () => {
-  const page = await openPage(session);
+test('after a run the picture and the button describe it', { skip: cannot('accessibilityTree') }, async () => {
+  const page = await session.openPage();
   await press(page, '20', '5');
   const nodes = await accessibleNodes(page);
   assert.equal(find(nodes, 'image', 'Picture').description,
@@ -54,11 +53,11 @@ test('after a run the picture and the button describe it', async () => {
   const [, s, pi] = button.match(/^S (\S+), Pi (\S+)$/);
   find(nodes, 'status', `S ${s}`);
   find(nodes, 'status', `Pi ${pi}`);
-  await page.context().close();
+  await page.close();
 });
 
-test('the error box is an alert dialog with its text', async () => {
-  const page = await openPage(session);
+test('the error box is an alert dialog with its text', { skip: cannot('accessibilityTree') }, async () => {
+  const page = await session.openPage();
   await press(page, '', '');
   const nodes = await accessibleNodes(page);
   const box = find(nodes, 'alertdialog', 'montecarlo-pi');
@@ -66,5 +65,5 @@ test('the error box is an alert dialog with its text', async () => {
   find(nodes, 'button', 'OK');
   // Under the modal box, the window is hidden from the reader.
   assert.equal(nodes.some((n) => n.role === 'textbox'), false);
-  await page.context().close();
+  await page.close();
 });

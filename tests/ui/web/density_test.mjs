@@ -3,7 +3,7 @@
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 
-import { control, openPage, picture, press, shown, startBrowser } from './support/page_session.mjs';
+import { control, picture, press, startBrowser } from './support/page_session.mjs';
 
 let session;
 before(async () => { session = await startBrowser(); });
@@ -11,10 +11,10 @@ after(async () => { await session.close(); });
 
 test('each picture pixel is a square of whole device pixels', async () => {
   for (const ratio of [2, 3]) {
-    const page = await openPage(session, { deviceScaleFactor: ratio });
+    const page = await session.openPage({ deviceScaleFactor: ratio });
     await press(page, '100', '20000');
     const colours = await picture(page);
-    const screen = await shown(page, control(page, 'Image1'));
+    const screen = await page.shown(control('Image1'));
     assert.equal(screen.width, 200 * ratio);
     let mismatches = 0;
     for (let y = 0; y < screen.height; ++y) {
@@ -25,6 +25,6 @@ test('each picture pixel is a square of whole device pixels', async () => {
       }
     }
     assert.equal(mismatches, 0, `ratio ${ratio}`);
-    await page.context().close();
+    await page.close();
   }
 });

@@ -6,9 +6,8 @@ import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 
 import {
-  control, formDescription, kPageDir, kPageName, kThreaded, openPage, press, shown, startBrowser,
+  cannot, control, formDescription, kPageName, kThreaded, press, startBrowser,
 } from './support/page_session.mjs';
-import { kIsolationHeaders, serveFolder } from '../../../scripts/web/static_server.mjs';
 
 let session;
 before(async () => { session = await startBrowser(); });
@@ -41,7 +40,7 @@ async function layout(page) {
 
 test('every control sits at its place and size, with its text and font', async () => {
   const description = formDescription();
-  const page = await openPage(session);
+  const page = await session.openPage();
   const shownLayout = await layout(page);
   assert.deepEqual(Object.keys(shownLayout).sort(), description.controls.map((c) => c.name).sort());
   for (const c of description.controls) {
@@ -62,24 +61,25 @@ test('every control sits at its place and size, with its text and font', async (
       assert.equal(at.height, c.height, where);
     }
   }
-  await page.context().close();
+  await page.close();
 });
 
 test('the fonts are the bundled face, with the Cyrillic of the button', async () => {
-  const page = await openPage(session);
+  const page = await session.openPage();
   const faces = await page.evaluate(async () => {
     await document.fonts.ready;
-    return [...document.fonts].map((face) => `${face.family} ${face.weight} ${face.status}`);
+    // Firefox gives the family as the CSS string, in quotes; the name is the same.
+    return [...document.fonts].map((face) => `${face.family.replace(/^"(.*)"$/, '$1')} ${face.weight} ${face.status}`);
   });
   assert.deepEqual(faces.sort(), ['MS Sans Serif 400 loaded', 'MS Sans Serif 700 loaded']);
   // The face holds every letter of the button's caption, so none falls back to another font.
   assert.ok(await page.evaluate(() => document.fonts.check('24px "MS Sans Serif"', 'Пуск')));
-  await page.context().close();
+  await page.close();
 });
 
 test('the window: its caption, client area, background and font, and the tab title', async () => {
   const description = formDescription();
-  const page = await openPage(session);
+  const page = await session.openPage();
   const window = await page.evaluate(() => {
     const client = document.querySelector('.client');
     const probe = document.createElement('div');
@@ -103,49 +103,44 @@ test('the window: its caption, client area, background and font, and the tab tit
   assert.equal(window.fontSize, `${description.font.height}px`);
   assert.equal(window.title, 'montecarlo-pi');
   // The labels paint the window's background behind their text.
-  const label = await shown(page, control(page, 'Label4'));
+  const label = await page.shown(control('Label4'));
   const [r, g, b] = window.buttonFace.match(/\d+/g).map(Number);
   assert.deepEqual(label.pixel(label.width - 1, 0), [r, g, b]);
-  await page.context().close();
+  await page.close();
 });
 
 test('the title comes from the page\'s file name, by the desktop\'s rule', async () => {
-  const page = await openPage(session);
-  await page.context().route('**/Monte-Carlo.Demo.html', (route) =>
-    route.fulfill({
-      path: `${kPageDir}/${kPageName}`,
-      headers: kThreaded ? kIsolationHeaders : {},
-      contentType: 'text/html; charset=utf-8',
-    }));
-  await page.goto(page.url().replace(kPageName, 'Monte-Carlo.Demo.html'));
-  await page.waitForSelector('.window:not([hidden])');
+  const page = await session.openPage();
+  // The session's server serves the page under this name too.
+  await page.goto(`${session.origin}/Monte-Carlo.Demo.html`);
+  await page.waitFor(() => document.querySelector('.window:not([hidden])') !== null);
   assert.equal(await page.title(), 'Monte-carlo');
-  await page.context().close();
+  await page.close();
 });
 
 test('the picture shows the background until the first run, then the bitmap unscaled', async () => {
-  const page = await openPage(session);
-  const background = await shown(page, control(page, 'Image1'));
-  const face = await shown(page, page.locator('.client'));
+  const page = await session.openPage();
+  const background = await page.shown(control('Image1'));
+  const face = await page.shown('.client');
   assert.deepEqual(background.pixel(100, 100), face.pixel(1, 1));
   await press(page, '100', '0'); // the square and circle, then the error box for N = 0
-  await page.keyboard.press('Escape');
-  const drawn = await shown(page, control(page, 'Image1'));
+  await page.press('Escape');
+  const drawn = await page.shown(control('Image1'));
   assert.equal(drawn.width, 200);
   assert.deepEqual(drawn.pixel(0, 0), [0, 0, 0]); // the square's corner
   assert.deepEqual(drawn.pixel(100, 100), [255, 255, 255]);
-  await page.context().close();
+  await page.close();
 });
 
 test('a label grows from its left edge with its text, as the screen shows it', async () => {
-  const page = await openPage(session);
-  const before = await control(page, 'Label1').boundingBox();
+  const page = await session.openPage();
+  const before = await page.box(control('Label1'));
   await press(page, '100', '1000');
-  const afterRun = await control(page, 'Label1').boundingBox();
+  const afterRun = await page.box(control('Label1'));
   assert.equal(afterRun.x, before.x);
   assert.ok(afterRun.width > 40);
   // The text is drawn: dark strokes inside the label's box, none outside it to the right.
-  const text = await shown(page, control(page, 'Label1'));
+  const text = await page.shown(control('Label1'));
   let dark = 0;
   for (let y = 0; y < text.height; ++y) {
     for (let x = 0; x < text.width; ++x) {
@@ -153,45 +148,40 @@ test('a label grows from its left edge with its text, as the screen shows it', a
     }
   }
   assert.ok(dark > 50, `${dark} dark pixels`);
-  await page.context().close();
+  await page.close();
 });
 
 test('a result that the window\'s edge cuts shows whole in its tooltip', async () => {
-  const page = await openPage(session, { pinnedClock: 6 });
+  const page = await session.openPage({ pinnedClock: 6 });
   await press(page, '2147483647', '100000'); // the native build's known answer for seed 6
-  const label = control(page, 'Label1');
-  assert.equal(await label.textContent(), '1.44591113938297E19');
-  assert.equal(await label.getAttribute('title'), '1.44591113938297E19');
+  const label = control('Label1');
+  assert.equal(await page.text(label), '1.44591113938297E19');
+  assert.equal(await page.attribute(label, 'title'), '1.44591113938297E19');
   await press(page, '10', '100');
-  assert.equal(await label.getAttribute('title'), null);
-  await page.context().close();
+  assert.equal(await page.attribute(label, 'title'), null);
+  await page.close();
 });
 
 test('the threaded page, served without the isolation headers, says what it needs', { skip: !kThreaded }, async () => {
-  const server = await serveFolder(kPageDir, { isolated: false });
-  const page = await session.browser.newPage();
-  await page.goto(`http://127.0.0.1:${server.address().port}/${kPageName}`);
-  await page.waitForFunction(() => document.getElementById('status').textContent.includes('Cross-Origin'));
-  assert.equal(await page.locator('.window').count(), 0);
-  assert.match(await page.textContent('#status'),
+  const server = await session.serve({ isolated: false });
+  const page = await session.openPage({ address: `${server.origin}/${kPageName}`, form: false });
+  await page.waitFor(() => document.getElementById('status').textContent.includes('Cross-Origin'));
+  assert.equal(await page.count('.window'), 0);
+  assert.match(await page.text('#status'),
     /Cross-Origin-Opener-Policy: same-origin and Cross-Origin-Embedder-Policy: require-corp/);
-  await page.context().close();
-  await new Promise((resolve) => server.close(resolve));
+  await page.close();
+  await server.close();
 });
 
-test('the page loads nothing from outside its folder, and runs offline once loaded', async () => {
-  const context = await session.browser.newContext();
-  const urls = [];
-  context.on('request', (request) => urls.push(request.url()));
-  const page = await context.newPage();
-  await page.goto(`${session.origin}/${kPageName}`);
-  await page.waitForSelector('.window:not([hidden])');
-  await page.evaluate(() => document.fonts.ready);
-  await context.setOffline(true);
+test('the page loads nothing from outside its folder, and runs offline once loaded', { skip: cannot('requests') }, async () => {
+  // A server of its own, which goes away once the page is loaded: nothing answers after that.
+  const server = await session.serve();
+  const page = await session.openPage({ address: `${server.origin}/${kPageName}` });
+  await server.close();
   await press(page, '100', '1000');
-  assert.match(await control(page, 'Label2').textContent(), /^\d/);
-  const outside = urls.filter((url) => !url.startsWith(`${session.origin}/`));
+  assert.match(await page.text(control('Label2')), /^\d/);
+  const outside = page.requests.filter((url) => !url.startsWith(`${server.origin}/`));
   assert.deepEqual(outside, []);
-  assert.ok(urls.some((url) => url.endsWith('.wasm')), urls.join(' '));
-  await context.close();
+  assert.ok(page.requests.some((url) => url.endsWith('.wasm')), page.requests.join(' '));
+  await page.close();
 });

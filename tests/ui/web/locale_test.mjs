@@ -3,7 +3,7 @@
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 
-import { openPage, press, results, startBrowser } from './support/page_session.mjs';
+import { cannot, press, results, startBrowser } from './support/page_session.mjs';
 
 let session;
 before(async () => { session = await startBrowser(); });
@@ -18,28 +18,25 @@ function withSeparator(text, separator) {
 
 test('the separator is the browser language\'s', async () => {
   for (const [locale, separator] of [['de-DE', ','], ['en-US', '.'], ['fr-FR', ','], ['ja-JP', '.']]) {
-    const page = await openPage(session, { locale, pinnedClock: kRun.seed });
+    const page = await session.openPage({ locale, pinnedClock: kRun.seed });
     await press(page, kRun.r, kRun.n);
     assert.deepEqual(await results(page),
       { s: withSeparator(kRun.s, separator), pi: withSeparator(kRun.pi, separator) }, locale);
-    await page.context().close();
+    await page.close();
   }
 });
 
-test('a change of language takes effect from the next run on', async () => {
-  const page = await openPage(session, { locale: 'de-DE', pinnedClock: kRun.seed });
+test('a change of language takes effect from the next run on', { skip: cannot('changeLanguage') }, async () => {
+  const page = await session.openPage({ locale: 'de-DE', pinnedClock: kRun.seed });
   await press(page, kRun.r, kRun.n);
   assert.equal((await results(page)).pi, withSeparator(kRun.pi, ','));
   // The browser's language changes; Chromium then announces it with a languagechange event,
   // which the test sends as the browser would, since the override does not.
-  const cdp = await page.context().newCDPSession(page);
-  await cdp.send('Network.setUserAgentOverride', {
-    userAgent: await page.evaluate(() => navigator.userAgent), acceptLanguage: 'en-GB',
-  });
+  await page.changeLanguage('en-GB');
   assert.equal(await page.evaluate(() => navigator.language), 'en-GB');
   await page.evaluate(() => window.dispatchEvent(new Event('languagechange')));
   // The next seed gives other digits, as a rule with a fraction: 12345 divides few of the 4 k.
   await press(page, kRun.r, kRun.n);
   assert.match((await results(page)).pi, /^3\.\d+$/);
-  await page.context().close();
+  await page.close();
 });

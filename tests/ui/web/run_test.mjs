@@ -6,8 +6,8 @@ import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 
 import {
-  control, errorBox, kBlack, kThreaded, kWhite, knownAnswers, openPage, picture, pictureHash,
-  press, results, settled, shown, startBrowser,
+  control, errorBox, kBlack, kThreaded, kWhite, knownAnswers, picture, pictureHash, press, results,
+  settled, startBrowser,
 } from './support/page_session.mjs';
 
 let session;
@@ -37,7 +37,7 @@ function assertSquareAndCircleOnly(colours) {
 }
 
 test('the first press with both boxes empty: the error box, and a white picture', async () => {
-  const page = await openPage(session);
+  const page = await session.openPage();
   await press(page, '', '');
   assert.deepEqual(await errorBox(page), {
     open: true,
@@ -47,19 +47,19 @@ test('the first press with both boxes empty: the error box, and a white picture'
     buttons: ['OK'],
     okHasFocus: true,
   });
-  await page.keyboard.press('Enter');
+  await page.press('Enter');
   const colours = await picture(page);
   assert.ok(colours.every((colour) => colour === kWhite));
-  const screen = await shown(page, control(page, 'Image1'));
+  const screen = await page.shown(control('Image1'));
   for (const [x, y] of [[0, 0], [100, 100], [199, 199]]) {
     assert.deepEqual(screen.pixel(x, y), [255, 255, 255]);
   }
   assert.deepEqual(await results(page), { s: '', pi: '' });
-  await page.context().close();
+  await page.close();
 });
 
 test('a refused text is quoted as typed, never read as markup', async () => {
-  const page = await openPage(session);
+  const page = await session.openPage();
   for (const [r, n, text] of [
     ['1.5', '10', "'1.5' is not a valid integer value."],
     ['10', '25 ', "'25 ' is not a valid integer value."],
@@ -70,41 +70,41 @@ test('a refused text is quoted as typed, never read as markup', async () => {
     await press(page, r, n);
     const box = await errorBox(page);
     assert.equal(box.text, text);
-    assert.equal(await page.locator('#error-box b').count(), 0);
-    await page.keyboard.press('Escape');
+    assert.equal(await page.count('#error-box b'), 0);
+    await page.press('Escape');
   }
-  await page.context().close();
+  await page.close();
 });
 
 test('N = 0 draws the square and circle, stops, and keeps the labels', async () => {
-  const page = await openPage(session);
+  const page = await session.openPage();
   await press(page, '100', '1000');
   const before = await results(page);
   await press(page, '50', '0');
   assert.equal((await errorBox(page)).text, 'Invalid floating point operation.');
-  await page.keyboard.press('Escape');
+  await page.press('Escape');
   assert.deepEqual(await results(page), before);
   assertSquareAndCircleOnly(await picture(page));
-  await page.context().close();
+  await page.close();
 });
 
 test('N < 0 draws no point and shows 0 and 0', async () => {
-  const page = await openPage(session);
+  const page = await session.openPage();
   await press(page, '50', '-5');
   assert.equal((await errorBox(page)).open, false);
   assert.deepEqual(await results(page), { s: '0', pi: '0' });
   assertSquareAndCircleOnly(await picture(page));
-  await page.context().close();
+  await page.close();
 });
 
 test('a run: S is r² times Pi, and the screen shows the canvas\'s points', async () => {
-  const page = await openPage(session);
+  const page = await session.openPage();
   await press(page, '100', '100000');
   const { s, pi } = await results(page);
   assert.match(pi, /^3\.1\d+$/);
   assert.ok(Math.abs(Number(s) - 10000 * Number(pi)) <= 1e-9 * Number(s), `${s} ${pi}`);
   const colours = await picture(page);
-  const screen = await shown(page, control(page, 'Image1'));
+  const screen = await page.shown(control('Image1'));
   let black = 0;
   for (let y = 0; y < 200; ++y) {
     assert.equal(colours[y * 200], kBlack); // the square's outline along the picture's edges
@@ -118,7 +118,7 @@ test('a run: S is r² times Pi, and the screen shows the canvas\'s points', asyn
   }
   // 100000 points on 40000 pixels leave about e^-2.5 of them white.
   assert.ok(black > 34000, `${black} black pixels`);
-  await page.context().close();
+  await page.close();
 });
 
 test('with the seed pinned, k, S, Pi and the picture are the native build\'s', async () => {
@@ -126,39 +126,39 @@ test('with the seed pinned, k, S, Pi and the picture are the native build\'s', a
   // Read from the native test's source: a table in another shape would leave nothing to compare.
   assert.ok(answers.length > 0, 'no known answers read from the native test');
   for (const known of answers) {
-    const page = await openPage(session, { pinnedClock: known.seed });
+    const page = await session.openPage({ pinnedClock: known.seed });
     await press(page, String(known.r), String(known.n));
     const shownResults = await results(page);
     const k = Math.round((Number(shownResults.pi) * known.n) / 4);
     assert.deepEqual({ ...shownResults, k, hash: pictureHash(await picture(page)) },
       { s: known.s, pi: known.pi, k: known.k, hash: known.hash }, `seed ${known.seed}`);
-    await page.context().close();
+    await page.close();
   }
 });
 
 test('presses in a row seed anew, even where the browser\'s clock has not moved', async () => {
   // A clock that never moves is the coarsest a browser could give.
   for (const options of [{ pinnedClock: 1000 }, {}]) {
-    const page = await openPage(session, options);
+    const page = await session.openPage(options);
     await press(page, '100', '2000');
     const first = await picture(page);
-    await control(page, 'Button1').click();
+    await page.click(control('Button1'));
     await settled(page);
     assert.notDeepEqual(await picture(page), first, JSON.stringify(options));
-    await page.context().close();
+    await page.close();
   }
 });
 
 test('while a run goes the window takes no input, and the page stays responsive', async () => {
-  const page = await openPage(session);
+  const page = await session.openPage();
   await press(page, '100', '10');
-  await control(page, 'Edit1').fill('100');
+  await page.fill(control('Edit1'), '100');
   // Long enough to act during it on either build: several seconds on one thread.
-  await control(page, 'Edit2').fill(kThreaded ? '2147483647' : '400000000');
-  await control(page, 'Button1').click();
-  await page.keyboard.type('9');
-  await control(page, 'Edit1').click({ force: true });
-  await page.keyboard.type('7');
+  await page.fill(control('Edit2'), kThreaded ? '2147483647' : '400000000');
+  await page.click(control('Button1'));
+  await page.type('9');
+  await page.click(control('Edit1'));
+  await page.type('7');
   // The page's own thread keeps drawing frames while the worker runs.
   const frames = await page.evaluate(() => new Promise((resolve) => {
     let count = 0;
@@ -166,25 +166,25 @@ test('while a run goes the window takes no input, and the page stays responsive'
     requestAnimationFrame(frame);
   }));
   assert.equal(frames, 5);
-  assert.equal(await page.locator('.window').getAttribute('aria-busy'), 'true',
+  assert.equal(await page.attribute('.window', 'aria-busy'), 'true',
     'the run ended before the page was tried');
   await settled(page);
-  assert.equal(await control(page, 'Edit1').inputValue(), '100');
+  assert.equal(await page.value(control('Edit1')), '100');
   const { s, pi } = await results(page);
   assert.match(pi, /^3\.141/);
   assert.ok(Math.abs(Number(s) - 10000 * Number(pi)) <= 1e-9 * Number(s));
   // The window takes input again.
-  await control(page, 'Edit1').fill('5');
-  assert.equal(await control(page, 'Edit1').inputValue(), '5');
-  await page.context().close();
+  await page.fill(control('Edit1'), '5');
+  assert.equal(await page.value(control('Edit1')), '5');
+  await page.close();
 });
 
 test('after the error box is closed the window runs again', async () => {
-  const page = await openPage(session);
+  const page = await session.openPage();
   await press(page, 'x', '1');
-  await page.keyboard.press('Enter');
+  await page.press('Enter');
   await press(page, '10', '100');
   assert.equal((await errorBox(page)).open, false);
   assert.notEqual((await results(page)).pi, '');
-  await page.context().close();
+  await page.close();
 });

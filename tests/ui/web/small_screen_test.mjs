@@ -5,7 +5,7 @@ import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 
 import {
-  control, errorBox, formDescription, kPageName, results, settled, shown, startBrowser,
+  cannot, control, errorBox, formDescription, formShown, kPageName, results, settled, startBrowser,
 } from './support/page_session.mjs';
 
 let session;
@@ -18,19 +18,15 @@ const kScreens = [
 ];
 
 async function openOn(screen, { from } = {}) {
-  const context = await session.browser.newContext({
-    viewport: { width: screen.width, height: screen.height },
-    deviceScaleFactor: screen.ratio,
-    isMobile: true,
-    hasTouch: true,
-  });
-  const page = await context.newPage();
-  if (from) {
-    await page.goto(`${session.origin}/${from}`);
+  const options = {
+    viewport: { width: screen.width, height: screen.height }, deviceScaleFactor: screen.ratio, mobile: true,
+  };
+  if (!from) {
+    return session.openPage(options);
   }
+  const page = await session.openPage({ ...options, address: `${session.origin}/${from}`, form: false });
   await page.goto(`${session.origin}/${kPageName}`);
-  await page.waitForSelector('.window:not([hidden])');
-  await page.evaluate(() => document.fonts.ready);
+  await formShown(page);
   return page;
 }
 
@@ -59,17 +55,14 @@ function assertOnScreen(box, screen, what) {
 }
 
 async function tap(page, name, text) {
-  const element = control(page, name);
+  await page.tap(control(name));
   if (text !== undefined) {
-    await element.tap();
-    await element.fill(text);
-  } else {
-    await element.tap();
+    await page.retype(control(name), text);
   }
 }
 
 for (const screen of kScreens) {
-  test(`on a ${screen.name} the whole form shows, scaled as one piece, and a tap runs`, async () => {
+  test(`on a ${screen.name} the whole form shows, scaled as one piece, and a tap runs`, { skip: cannot('mobile') }, async () => {
     const description = formDescription();
     const page = await openOn(screen);
     const shownBoxes = await boxes(page);
@@ -90,10 +83,10 @@ for (const screen of kScreens) {
     await tap(page, 'Button1');
     await settled(page);
     assert.equal((await errorBox(page)).text, 'Invalid floating point operation.');
-    await page.locator('#error-box .ok').tap();
+    await page.tap('#error-box .ok');
     // The picture shows the square of side 100 the run drew, its top edge and its left edge on
     // the screen's pixels at the window's scale, to within a device pixel, and white within.
-    const picture = await shown(page, control(page, 'Image1'));
+    const picture = await page.shown(control('Image1'));
     const perPixel = picture.width / 200;
     const black = ([r, g, b]) => r + g + b === 0;
     const share = (from, to, pixelAt) => {
@@ -121,10 +114,10 @@ for (const screen of kScreens) {
     for (const name of ['Label1', 'Label2', 'Button1']) {
       assertOnScreen(afterRun.controls[name], afterRun.screen, `${name} after the run`);
     }
-    await page.context().close();
+    await page.close();
   });
 
-  test(`on a ${screen.name} the error box stands wholly on the screen, and a tap closes it`, async () => {
+  test(`on a ${screen.name} the error box stands wholly on the screen, and a tap closes it`, { skip: cannot('mobile') }, async () => {
     const page = await openOn(screen);
     await tap(page, 'Edit1', '');
     await tap(page, 'Button1');
@@ -138,43 +131,39 @@ for (const screen of kScreens) {
     assertOnScreen(box, box.view, 'the error box');
     // Centred on the screen, to within a pixel.
     assert.ok(Math.abs(box.left - (box.view.width - box.right)) <= 1, JSON.stringify(box));
-    const ok = await shown(page, page.locator('#error-box .ok'));
+    const ok = await page.shown('#error-box .ok');
     assert.ok(ok.width > 0);
-    await page.locator('#error-box .ok').tap();
+    await page.tap('#error-box .ok');
     assert.equal((await errorBox(page)).open, false);
-    await page.context().close();
+    await page.close();
   });
 }
 
-test('a swipe from the left edge, or a sideways wheel, leaves the page and its results', async () => {
+test('a swipe from the left edge, or a sideways wheel, leaves the page and its results', { skip: cannot('mobile') }, async () => {
   const page = await openOn(kScreens[0], { from: 'fonts/LICENCE.txt' });
   await tap(page, 'Edit1', '100');
   await tap(page, 'Edit2', '1000');
   await tap(page, 'Button1');
   await settled(page);
   const before = await results(page);
-  const cdp = await page.context().newCDPSession(page);
   for (let i = 0; i < 3; ++i) {
-    await page.mouse.move(5, 300);
     for (let k = 0; k < 10; ++k) {
-      await page.mouse.wheel(-400, 0);
+      await page.wheel(5, 300, -400, 0);
     }
-    await cdp.send('Input.synthesizeScrollGesture', {
-      x: 2, y: 300, xDistance: 300, yDistance: 0, gestureSourceType: 'touch', speed: 3000,
-    });
+    await page.swipe({ x: 2, y: 300, xDistance: 300, yDistance: 0, speed: 3000 });
   }
   // A navigation the gestures started would have ended well within this.
-  await page.waitForTimeout(1000);
-  assert.match(page.url(), new RegExp(`/${kPageName}$`));
+  await new Promise((resolve) => setTimeout(resolve, 1000));
+  assert.match(await page.url(), new RegExp(`/${kPageName}$`));
   assert.deepEqual(await results(page), before);
   assert.ok(before.pi !== '');
-  await page.context().close();
+  await page.close();
 });
 
-test('where the screen holds the form nothing is scaled', async () => {
+test('where the screen holds the form nothing is scaled', { skip: cannot('mobile') }, async () => {
   const page = await openOn({ width: 1024, height: 768, ratio: 1 });
   const shownBoxes = await boxes(page);
   assert.equal(shownBoxes.client.width, shownBoxes.clientWidth);
   assert.equal(shownBoxes.frame.left, Math.floor(shownBoxes.frame.left));
-  await page.context().close();
+  await page.close();
 });

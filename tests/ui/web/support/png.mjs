@@ -1,5 +1,5 @@
-// Reads the PNG screenshots that Chromium takes: 8 bits a channel, RGB or RGBA, not interlaced.
-// What the screen shows is tested from these, pixel by pixel.
+// Reads the PNG screenshots that the browsers take: 8 bits a channel, RGB or RGBA, not
+// interlaced. What the screen shows is tested from these, pixel by pixel.
 import zlib from 'node:zlib';
 
 function paeth(a, b, c) {
@@ -56,4 +56,9 @@ export function decodePng(buffer) {
       return [pixels[i], pixels[i + 1], pixels[i + 2]];
     },
   };
+}
+
+// The part of `image` of `width` × `height` pixels from (left, top).
+export function cropImage(image, left, top, width, height) {
+  return { width, height, pixel: (x, y) => image.pixel(left + x, top + y) };
 }
