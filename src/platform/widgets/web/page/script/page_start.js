@@ -2,7 +2,7 @@
 // batches arrive; where it stops, says so where the window would be.
 'use strict';
 
-(() => {
+siteWorker.ready.then(() => {
   const root = document.documentElement;
   const status = document.getElementById('status');
 
@@ -35,4 +35,4 @@
   numberSettings.follow((settings) => programLink.send(settings));
   windowLayout.fitPictures();
   window.addEventListener('resize', () => windowLayout.place(windowUpdates.frames()));
-})();
+});

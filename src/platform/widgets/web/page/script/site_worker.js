@@ -1,0 +1,54 @@
+// Puts the site's service worker (service_worker.js, beside the page) in charge of the page's
+// folder: it keeps the site for offline use, and serves it with the isolation headers that a
+// static host may not send. A page that could run the threaded program but is not isolated is
+// reloaded once, the worker now in charge, to become isolated; `siteWorker.ready` resolves once it
+// is certain the page will not reload, and the page starts its program only then.
+'use strict';
+
+const siteWorker = (() => {
+  // Set before the one reload, cleared by the page that comes back isolated: a page that still is
+  // not isolated after its reload stays as it is, on one thread, rather than reloading for ever.
+  const kReloadedKey = 'montecarlo-pi: reloaded to be isolated';
+
+  function session() {
+    try {
+      return window.sessionStorage;
+    } catch {
+      return null; // storage turned off: no way to tell a reload from a first load
+    }
+  }
+
+  function register() {
+    // Service workers run only in a secure context (https, localhost); file:// has none.
+    if (!window.isSecureContext || !('serviceWorker' in navigator)) {
+      return null;
+    }
+    // Relative to the page, so that the worker's scope is the page's folder wherever it is put.
+    return navigator.serviceWorker.register('service_worker.js').catch(() => null);
+  }
+
+  function start() {
+    const registering = register();
+    const threaded = document.documentElement.dataset.threadedProgram;
+    const storage = session();
+    if (window.crossOriginIsolated) {
+      storage?.removeItem(kReloadedKey);
+      return Promise.resolve();
+    }
+    if (!registering || !threaded || !storage || storage.getItem(kReloadedKey)) {
+      return Promise.resolve();
+    }
+    return registering.then((registration) => {
+      if (!registration) {
+        return undefined; // refused (private windows, storage off): one thread it is
+      }
+      return navigator.serviceWorker.ready.then(() => {
+        storage.setItem(kReloadedKey, '1');
+        location.reload();
+        return new Promise(() => {}); // the page goes; its program never starts
+      });
+    });
+  }
+
+  return { ready: start() };
+})();
