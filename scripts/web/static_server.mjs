@@ -2,6 +2,7 @@
 // tests. With `isolated` it sends the two headers that make the page cross-origin isolated, which
 // the threaded build needs for its shared memory; without them the page runs on one thread.
 // Run as a program: node static_server.mjs FOLDER [--not-isolated] [--port N]
+import crypto from 'node:crypto';
 import fs from 'node:fs/promises';
 import http from 'node:http';
 import path from 'node:path';
@@ -14,6 +15,8 @@ const kTypes = {
   '.wasm': 'application/wasm',
   '.ttf': 'font/ttf',
   '.txt': 'text/plain; charset=utf-8',
+  '.png': 'image/png',
+  '.webmanifest': 'application/manifest+json',
 };
 
 export const kIsolationHeaders = {
@@ -47,10 +50,17 @@ export function serveFolder(folder, { isolated = true, port = 0, page = 'monteca
         throw new Error('outside the folder');
       }
       const body = await fs.readFile(file);
+      // The browser asks again each time, and a file it already has costs it no more than a 304.
+      const tag = `"${crypto.createHash('sha256').update(body).digest('base64url').slice(0, 27)}"`;
+      const validators = { ...headers, 'Cache-Control': 'no-cache', ETag: tag };
+      if (request.headers['if-none-match']?.split(/\s*,\s*/).includes(tag)) {
+        response.writeHead(304, validators);
+        response.end();
+        return;
+      }
       response.writeHead(200, {
-        ...headers,
+        ...validators,
         'Content-Type': kTypes[path.extname(file)] ?? 'application/octet-stream',
-        'Cache-Control': 'no-cache',
       });
       response.end(request.method === 'HEAD' ? undefined : body);
     } catch {
@@ -73,9 +83,18 @@ if (process.argv[1] === fileURLToPath(import.meta.url)) {
     console.error('usage: node static_server.mjs FOLDER [--not-isolated] [--port N]');
     process.exit(2);
   }
-  const server = await serveFolder(folder, {
-    isolated,
-    port: portAt >= 0 ? Number(args[portAt + 1]) : 8000,
+  const wanted = portAt >= 0 ? Number(args[portAt + 1]) : 8000;
+  if (!Number.isInteger(wanted) || wanted < 1 || wanted > 65535) {
+    console.error(`The port "${args[portAt + 1]}" is not one: set PORT= to a number from 1 to 65535`);
+    process.exit(2);
+  }
+  const server = await serveFolder(folder, { isolated, port: wanted }).catch((error) => {
+    if (error.code !== 'EADDRINUSE' && error.code !== 'EACCES') {
+      throw error;
+    }
+    const why = error.code === 'EADDRINUSE' ? 'is in use' : 'is not open to this user';
+    console.error(`Port ${wanted} on 127.0.0.1 ${why}: set PORT= to another, e.g. PORT=${wanted < 65535 ? wanted + 1 : 8000} ./run.sh web`);
+    process.exit(1);
   });
   const { port } = server.address();
   console.log(`Serving ${folder} ${isolated ? 'cross-origin isolated (threads)' : 'without isolation (one thread)'}`);

@@ -1,8 +1,11 @@
 // The page's server, as a browser or a stray client may ask it: a file of its folder is served
-// with the isolation headers, an address that climbs out of the folder finds nothing, and a
-// malformed one is refused while the server goes on serving.
+// with the isolation headers and a validator, an address that climbs out of the folder finds
+// nothing, and a malformed one is refused while the server goes on serving; started as a program
+// on a port it cannot have, it says so in one line.
 import assert from 'node:assert/strict';
+import { spawnSync } from 'node:child_process';
 import http from 'node:http';
+import { fileURLToPath } from 'node:url';
 import { after, before, test } from 'node:test';
 
 import { serveFolder } from '../../../scripts/web/static_server.mjs';
@@ -14,9 +17,9 @@ before(async () => {
 after(() => server.close());
 
 // The raw address goes out as written: a client's own URL parsing would mend it first.
-function get(address) {
+function get(address, headers = {}) {
   return new Promise((resolve, reject) => {
-    http.get({ host: '127.0.0.1', port: server.address().port, path: address }, (response) => {
+    http.get({ host: '127.0.0.1', port: server.address().port, path: address, headers }, (response) => {
       response.resume();
       response.on('end', () => resolve(response));
     }).on('error', reject);
@@ -36,4 +39,25 @@ test('an address outside the folder finds nothing, and a malformed one is refuse
     assert.equal((await get(address)).statusCode, status, address);
   }
   assert.equal((await get('/montecarlo-pi.html')).statusCode, 200);
+});
+
+test('a file the browser already has is answered 304 by its ETag, a changed one in full', async () => {
+  const first = await get('/window.css');
+  assert.match(first.headers.etag, /^"[\w-]+"$/);
+  assert.equal(first.headers['cache-control'], 'no-cache');
+  for (const [tag, status] of [[first.headers.etag, 304], [`W/"x", ${first.headers.etag}`, 304],
+    ['"an older build"', 200]]) {
+    assert.equal((await get('/window.css', { 'If-None-Match': tag })).statusCode, status, tag);
+  }
+  assert.notEqual((await get('/program_worker.js')).headers.etag, first.headers.etag);
+});
+
+test('started on a port in use or not a port, it says so in one line naming PORT=, and fails', () => {
+  const program = fileURLToPath(new URL('../../../scripts/web/static_server.mjs', import.meta.url));
+  for (const port of [String(server.address().port), 'eighty', '70000']) {
+    const run = spawnSync(process.execPath, [program, process.env.MCPI_PAGE_DIR, '--port', port],
+      { encoding: 'utf8', timeout: 10000 });
+    assert.notEqual(run.status, 0, port);
+    assert.match(run.stderr, /^[^\n]*PORT=[^\n]*\n$/, port);
+  }
 });
