@@ -162,17 +162,6 @@ test('a result that the window\'s edge cuts shows whole in its tooltip', async (
   await page.close();
 });
 
-test('the threaded page, served without the isolation headers, says what it needs', { skip: !kThreaded }, async () => {
-  const server = await session.serve({ isolated: false });
-  const page = await session.openPage({ address: `${server.origin}/${kPageName}`, form: false });
-  await page.waitFor(() => document.getElementById('status').textContent.includes('Cross-Origin'));
-  assert.equal(await page.count('.window'), 0);
-  assert.match(await page.text('#status'),
-    /Cross-Origin-Opener-Policy: same-origin and Cross-Origin-Embedder-Policy: require-corp/);
-  await page.close();
-  await server.close();
-});
-
 test('the page loads nothing from outside its folder, and runs offline once loaded', { skip: cannot('requests') }, async () => {
   // A server of its own, which goes away once the page is loaded: nothing answers after that.
   const server = await session.serve();

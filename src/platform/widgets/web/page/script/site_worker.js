@@ -24,7 +24,10 @@ const siteWorker = (() => {
       return null;
     }
     // Relative to the page, so that the worker's scope is the page's folder wherever it is put.
-    return navigator.serviceWorker.register('service_worker.js').catch(() => null);
+    // A browser may refuse it (a private window, storage turned off), even by throwing at once.
+    return Promise.resolve()
+      .then(() => navigator.serviceWorker.register('service_worker.js'))
+      .catch(() => null);
   }
 
   function start() {
@@ -40,7 +43,7 @@ const siteWorker = (() => {
     }
     return registering.then((registration) => {
       if (!registration) {
-        return undefined; // refused (private windows, storage off): one thread it is
+        return undefined; // refused: one thread it is
       }
       return navigator.serviceWorker.ready.then(() => {
         storage.setItem(kReloadedKey, '1');
