@@ -2,8 +2,9 @@
 # Builds the page for one thread and for threads (the programs of the web and web-threads
 # presets) and puts both in one folder of static files, build/montecarlo-pi-web/: the page, its
 # scripts, style sheet and fonts with the one-thread program beside them, and the threaded program
-# in threads/. The page runs the threaded one where it is served cross-origin isolated, and the
-# other everywhere else. With --zip it also packs the folder as build/montecarlo-pi-web.zip.
+# in threads/, its manifest and icons, and its service worker over the whole folder. The page runs
+# the threaded one where it is cross-origin isolated, by its server or by its service worker, and
+# the other everywhere else. With --zip it also packs the folder as build/montecarlo-pi-web.zip.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/../.."
 
@@ -19,13 +20,17 @@ threaded=build/web-threads/src/app
 rm -rf "$site" "$site.zip"
 mkdir -p "$site/threads"
 cp -r "$single"/{montecarlo-pi.html,montecarlo-pi.js,montecarlo-pi.wasm} "$site/"
-cp -r "$single"/{script,program_worker.js,window.css,fonts} "$site/"
+cp -r "$single"/{script,program_worker.js,window.css,fonts,icons,montecarlo-pi.webmanifest} "$site/"
 cp "$threaded"/montecarlo-pi.{js,wasm,worker.js} "$site/threads/"
 cp packaging/web/HOSTING.txt "$site/"
 # The one-thread build's page names no threaded program; this folder has one.
 sed -i 's|data-threaded-program=""|data-threaded-program="threads/montecarlo-pi.js"|' \
     "$site/montecarlo-pi.html"
 grep -q 'data-threaded-program="threads/montecarlo-pi.js"' "$site/montecarlo-pi.html"
+# The service worker keeps this folder's files, both programs among them, as they are now; its
+# version follows from their contents.
+cmake -DFOLDER="$site" -DTEMPLATE=src/platform/widgets/web/page/service_worker.js.in \
+    -P src/platform/widgets/web/make_service_worker.cmake
 
 if [[ ${1:-} == --zip ]]; then
     (cd build && cmake -E tar cf montecarlo-pi-web.zip --format=zip montecarlo-pi-web)

@@ -3,6 +3,7 @@
 # them is a new worker that replaces the old copy. FILES lists them, relative to FOLDER, separated
 # by commas; without it every file of FOLDER but the worker itself.
 # cmake -DFOLDER=... -DTEMPLATE=... [-DFILES=a,b,...] -P make_service_worker.cmake
+file(REAL_PATH ${FOLDER} FOLDER)
 if(DEFINED FILES)
     string(REPLACE "," ";" files "${FILES}")
 else()
@@ -10,6 +11,9 @@ else()
     list(REMOVE_ITEM files service_worker.js)
 endif()
 list(SORT files)
+if(NOT files)
+    message(FATAL_ERROR "No files in ${FOLDER} for its service worker to keep")
+endif()
 
 set(digests "")
 set(MCPI_SITE_FILES "")
