@@ -5,9 +5,10 @@
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")"
 
-# ./run.sh web: the program as a web page, built and served on this machine.
+# ./run.sh web: the program as a web page, built and served on this machine, which needs only
+# the few packages of the page.
 if [[ ${1:-} == web ]]; then
-    scripts/ensure-packages.sh
+    scripts/ensure-packages.sh web
     exec scripts/web/serve.sh
 fi
 

@@ -1,9 +1,15 @@
 #!/usr/bin/env bash
-# Installs whatever in scripts/packages.txt is missing; touches apt only when something is.
+# Installs whatever in scripts/packages.txt and scripts/packages-web.txt is missing, or with "web"
+# only what the web page needs (packages-web.txt); touches apt only when something is.
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 
-mapfile -t wanted < <(sed -e 's/#.*//' -e '/^[[:space:]]*$/d' "$here/packages.txt")
+case ${1:-} in
+    '') lists=("$here/packages.txt" "$here/packages-web.txt") ;;
+    web) lists=("$here/packages-web.txt") ;;
+    *) echo "usage: $0 [web]" >&2; exit 2 ;;
+esac
+mapfile -t wanted < <(sed -e 's/#.*//' -e '/^[[:space:]]*$/d' "${lists[@]}" | sort -u)
 missing=()
 for line in "${wanted[@]}"; do
     read -r pkg command _ <<<"$line"
