@@ -85,7 +85,7 @@ if (process.argv[1] === fileURLToPath(import.meta.url)) {
   }
   const wanted = portAt >= 0 ? Number(args[portAt + 1]) : 8000;
   if (!Number.isInteger(wanted) || wanted < 1 || wanted > 65535) {
-    console.error(`The port "${args[portAt + 1]}" is not one: set PORT= to a number from 1 to 65535`);
+    console.error(`The port "${args[portAt + 1]}" is not one: set PORT= to a number, 1 to 65535`);
     process.exit(2);
   }
   const server = await serveFolder(folder, { isolated, port: wanted }).catch((error) => {
@@ -93,7 +93,8 @@ if (process.argv[1] === fileURLToPath(import.meta.url)) {
       throw error;
     }
     const why = error.code === 'EADDRINUSE' ? 'is in use' : 'is not open to this user';
-    console.error(`Port ${wanted} on 127.0.0.1 ${why}: set PORT= to another, e.g. PORT=${wanted < 65535 ? wanted + 1 : 8000} ./run.sh web`);
+    const another = wanted < 65535 ? wanted + 1 : 8000;
+    console.error(`Port ${wanted} on 127.0.0.1 ${why}: set PORT= to another, e.g. PORT=${another} ./run.sh web`);
     process.exit(1);
   });
   const { port } = server.address();

@@ -30,7 +30,10 @@ let browser;
 before(async () => {
   browser = await (kEngine === 'firefox'
     ? puppeteer.launch({
-      browser: 'firefox', protocol: 'webDriverBiDi', executablePath: '/usr/bin/firefox-esr', headless: true,
+      browser: 'firefox',
+      protocol: 'webDriverBiDi',
+      executablePath: '/usr/bin/firefox-esr',
+      headless: true,
     })
     : puppeteer.launch({
       executablePath: '/usr/bin/chromium',
@@ -73,8 +76,8 @@ async function freshPage() {
   return { page, loads: () => loads, close: () => context.close() };
 }
 
-// Polls `fn` in the page until it gives true (an element would not come back). A reload may take the page away under a
-// poll; the next one asks the page that came.
+// Polls `fn` in the page until it gives true (an element would not come back). A reload may take
+// the page away under a poll; the next one asks the page that came.
 async function until(page, fn, arg, timeout = 30000) {
   for (const deadline = Date.now() + timeout; Date.now() < deadline;) {
     if (await page.evaluate(fn, arg).catch(() => false)) {
@@ -94,7 +97,8 @@ async function until(page, fn, arg, timeout = 30000) {
 // on why there is none. From the disk, where whether the program starts is no matter here, only
 // until the page has loaded.
 async function settled(page, { started = true } = {}) {
-  await until(page, (program) => !program || document.querySelector('.window:not([hidden])') !== null ||
+  await until(page, (program) => !program ||
+    document.querySelector('.window:not([hidden])') !== null ||
     !document.getElementById('status').textContent.startsWith('Starting'), started);
   // Long enough for a reload the page might still be about to make.
   await new Promise((resolve) => { setTimeout(resolve, 1000); });
