@@ -160,6 +160,13 @@ test('where no worker runs, or it cannot isolate the page, the page reloads no m
     await settled(page);
     assert.equal(loads(), kThreaded ? 2 : 1);
     assert.equal(await isolated(page), false);
+    // The threaded build has no program for one thread, and says what it needs instead.
+    if (kThreaded) {
+      assert.match(await page.evaluate(() => document.getElementById('status').textContent),
+        /Cross-Origin-Opener-Policy: same-origin/);
+    } else {
+      assert.ok(await formShown(page));
+    }
     await close();
   });
   fs.rmSync(broken, { recursive: true });
