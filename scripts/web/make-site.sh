@@ -30,7 +30,7 @@ grep -q 'data-threaded-program="threads/montecarlo-pi.js"' "$site/montecarlo-pi.
 # The service worker keeps this folder's files, both programs among them, as they are now; its
 # version follows from their contents.
 cmake -DFOLDER="$site" -DTEMPLATE=src/platform/widgets/web/page/service_worker.js.in \
-    -P src/platform/widgets/web/make_service_worker.cmake
+    -DTHREADED=true -P src/platform/widgets/web/make_service_worker.cmake
 
 if [[ ${1:-} == --zip ]]; then
     (cd build && cmake -E tar cf montecarlo-pi-web.zip --format=zip montecarlo-pi-web)

@@ -21,10 +21,11 @@ import { decodePng } from './support/png.mjs';
 const kEngine = process.env.MCPI_PAGE_ENGINE ?? 'chromium';
 const kChromiumOnly = kEngine === 'chromium' ? false : 'read over Chromium\'s own protocol';
 // A known fault, not the page's: Firefox ESR now and then stalls the threaded program's start, its
-// threads' workers half made, while a service worker serves the folder; the cases that start it
-// there run, and report, but do not fail.
+// threads' workers half made (the other page tests run only the one-thread build there for it),
+// and more often while a service worker serves the folder; the cases that start it there run,
+// and report, but do not fail.
 const kFirefoxStall = kEngine === 'firefox' && kThreaded
-  ? 'Firefox ESR may stall the threads\' start under a service worker' : false;
+  ? 'Firefox ESR may stall the threads\' start' : false;
 
 let browser;
 before(async () => {
@@ -189,8 +190,7 @@ test('once loaded, the page opens and runs with its server gone', { todo: kFiref
     await page.reload();
     await settled(page);
     assert.ok(await formShown(page));
-    // The worker serves its copy isolated, as it serves the files it passes on.
-    assert.equal(await isolated(page), true);
+    assert.equal(await isolated(page), kThreaded);
     await run(page);
     await close();
   });
@@ -204,7 +204,7 @@ test('a new build replaces the copy the worker keeps', { todo: kFirefoxStall }, 
     await settled(page);
     const [first] = await workerCaches(page);
     fs.appendFileSync(path.join(site, 'window.css'), ':root { --build: "second"; }\n');
-    execFileSync('cmake', [`-DFOLDER=${site}`,
+    execFileSync('cmake', [`-DFOLDER=${site}`, `-DTHREADED=${kThreaded}`,
       `-DTEMPLATE=${kSourceDir}/src/platform/widgets/web/page/service_worker.js.in`,
       '-P', `${kSourceDir}/src/platform/widgets/web/make_service_worker.cmake`]);
     await page.reload();
