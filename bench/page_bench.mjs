@@ -89,7 +89,8 @@ async function chromium() {
   return {
     name: `Chromium ${browser.version()}`,
     async time(url) {
-      const context = await browser.newContext();
+      // No service worker, which would isolate the page served without the headers.
+      const context = await browser.newContext({ serviceWorkers: 'block' });
       try {
         const page = await context.newPage();
         await page.goto(url);
@@ -106,6 +107,8 @@ async function firefox() {
   const puppeteer = requireTool('puppeteer-core');
   const browser = await puppeteer.launch({
     browser: 'firefox', executablePath: '/usr/bin/firefox-esr', headless: true,
+    // No service worker, which would isolate the page served without the headers.
+    extraPrefsFirefox: { 'dom.serviceWorkers.enabled': false },
   });
   return {
     name: `Firefox ${(await browser.version()).replace(/^firefox\//, '')}`,
