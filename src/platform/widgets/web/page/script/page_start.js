@@ -7,6 +7,7 @@
   const root = document.documentElement;
   const status = document.getElementById('status');
   let shown = false;
+  let unloaded = false;
 
   function say(text) {
     status.hidden = false;
@@ -23,7 +24,10 @@
         const text = String(self.heldProgram);
         resolve(text.slice(text.indexOf('{') + 1, text.lastIndexOf('}')));
       };
-      script.onerror = () => reject(new Error(`${program} could not be loaded`));
+      script.onerror = () => {
+        unloadedFile(program);
+        reject(new Error(`${program} could not be loaded`));
+      };
       document.head.append(script);
     });
   }
@@ -62,15 +66,24 @@
     }
   }
 
+  function unloadedFile(file) {
+    unloaded = true;
+    say(`The program could not start: its file ${file.split('/').pop()} could not be loaded. ` +
+      'Reloading the page may help.');
+  }
+
   function stopped(reason) {
     console.error(`The program stopped: ${reason}`);
-    say(shown ? 'The program stopped, and the page must be reloaded to run it again.'
-      : 'The program could not start in this browser.');
+    if (!unloaded) {
+      say(shown ? 'The program stopped, and the page must be reloaded to run it again.'
+        : 'The program could not start in this browser.');
+    }
   }
 
   try {
     programLink.start({
       onAbilities: (abilities) => load(abilities).catch((error) => stopped(error.message)),
+      onUnloaded: unloadedFile,
       onBatch(updates, answer) {
         windowUpdates.applyBatch(updates);
         shown = true;

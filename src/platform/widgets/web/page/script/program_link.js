@@ -15,14 +15,17 @@ const programLink = (() => {
 
   return {
     // Starts the program's worker. `onAbilities` hears what it can run ({ webAssembly,
-    // sharedMemory }), `onBatch` each batch of updates and the serial it answers, `onError` the
-    // message of an error that the program or one of its threads did not catch. Throws where the
-    // browser starts no worker.
-    start({ onAbilities, onBatch, onError }) {
+    // sharedMemory }), `onUnloaded` the name of a file of the program's that could not be
+    // loaded, `onBatch` each batch of updates and the serial it answers, `onError` the message of
+    // an error that the program or one of its threads did not catch. Throws where the browser
+    // starts no worker.
+    start({ onAbilities, onUnloaded, onBatch, onError }) {
       worker = workerOf(programWorker.program, programWorker.sharedMemory);
       worker.onmessage = ({ data }) => {
         if (data.type === 'abilities') {
           onAbilities(data);
+        } else if (data.type === 'unloaded') {
+          onUnloaded(data.file);
         } else if (data.updates) {
           onBatch(data.updates, data.answer);
         }

@@ -26,10 +26,12 @@ const programWorker = {
 
     const dispatch = (event) => self.Module.dispatchPageEvent(event);
 
+    // A file of the program's, or the page hears that it could not be loaded.
     async function fetchBlob(url) {
-      const response = await fetch(url);
-      if (!response.ok) {
-        throw new Error(`${url} answered ${response.status}`);
+      const response = await fetch(url).catch(() => null);
+      if (!response?.ok) {
+        self.postMessage({ type: 'unloaded', file: url.href.split('/').pop() });
+        throw new Error(`${url} could not be loaded`);
       }
       return response.blob();
     }
@@ -73,21 +75,22 @@ const programWorker = {
           early.splice(0).forEach(dispatch);
         },
       };
-      let script;
       if (source !== undefined) {
-        script = new Blob([source], { type: 'text/javascript' });
-      } else {
-        // Each file once: the threads start from the copies fetched here, and take the compiled
-        // WebAssembly from this worker, rather than each fetching its own.
-        const threadScript = await fetchBlob(new URL(program.replace(/\.js$/, '.worker.js')));
-        script = await fetchBlob(program);
-        threadsThroughPorts(threadPorts, threadScript);
-        Object.assign(self.Module, {
-          locateFile: (file) => new URL(file, program).href,
-          mainScriptUrlOrBlob: script,
-          threadPorts,
-        });
+        // Run as a script of this worker's (an indirect eval), since WebKit imports no Blob into
+        // a worker started from a page on the disk.
+        (0, eval)(source);
+        return;
       }
+      // Each file once: the threads start from the copies fetched here, and take the compiled
+      // WebAssembly from this worker, rather than each fetching its own.
+      const threadScript = await fetchBlob(new URL(program.replace(/\.js$/, '.worker.js')));
+      const script = await fetchBlob(new URL(program));
+      threadsThroughPorts(threadPorts, threadScript);
+      Object.assign(self.Module, {
+        locateFile: (file) => new URL(file, program).href,
+        mainScriptUrlOrBlob: script,
+        threadPorts,
+      });
       const url = URL.createObjectURL(script);
       importScripts(url);
       URL.revokeObjectURL(url);
@@ -96,7 +99,7 @@ const programWorker = {
     self.onmessage = ({ data }) => {
       if (data.type === 'load') {
         load(data).catch((error) => {
-          // The page hears of it as of any error the program's start throws.
+          // The page hears of it as of any error that the program's start throws.
           setTimeout(() => { throw error; });
         });
       } else if (started) {
