@@ -9,7 +9,7 @@ import { after, before, test } from 'node:test';
 import { pathToFileURL } from 'node:url';
 
 import {
-  control, kPageDir, kPageName, kThreaded, press, results, startBrowser,
+  formShown, kPageDir, kPageName, kThreaded, press, results, startBrowser,
 } from './support/page_session.mjs';
 import { serveTestPage } from './support/test_server.mjs';
 
@@ -24,6 +24,21 @@ async function statusOnceStarted(page) {
   });
 }
 
+// Whether a worker of the page's has shared memory, asked as the page's start asks it.
+function workersShareMemory(page) {
+  return page.evaluate(() => new Promise((resolve) => {
+    const worker = new Worker(URL.createObjectURL(new Blob(
+      [`postMessage((${programWorker.sharedMemory})())`], { type: 'text/javascript' })));
+    worker.onmessage = ({ data }) => resolve(data && programWorker.sharedMemory());
+  }));
+}
+
+// A page of the threaded build, which cannot start where the workers share no memory (the
+// last test holds what it says there).
+async function threadsCannotStart(page) {
+  return kThreaded && !(await workersShareMemory(page));
+}
+
 async function assertRuns(page) {
   await press(page, '100', '100000');
   const { s, pi } = await results(page);
@@ -31,9 +46,16 @@ async function assertRuns(page) {
   assert.ok(Math.abs(Number(s) - 10000 * Number(pi)) <= 1e-9 * Number(s), `${s} ${pi}`);
 }
 
-test('a first load fetches each file once, the threads\' scripts included', async () => {
+test('a first load fetches each file once, the threads\' scripts included', async (t) => {
   const server = await session.serve();
-  const page = await session.openPage({ address: `${server.origin}/${kPageName}` });
+  const page = await session.openPage({ address: `${server.origin}/${kPageName}`, form: false });
+  if (await threadsCannotStart(page)) {
+    t.skip('the workers share no memory here');
+    await page.close();
+    await server.close();
+    return;
+  }
+  await formShown(page);
   await assertRuns(page);
   const counts = {};
   for (const file of server.requests) {
@@ -66,16 +88,21 @@ test('opened from the disk, the page runs on one thread, or says why it cannot',
   await page.close();
 });
 
-test('a program whose file cannot be loaded says so in plain words, in place of the form', async () => {
+test('a program whose file cannot be loaded says so in plain words, in place of the form', async (t) => {
   const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'mcpi-page-'));
   fs.cpSync(kPageDir, folder, { recursive: true });
-  fs.rmSync(path.join(folder, kThreaded ? 'montecarlo-pi.worker.js' : 'montecarlo-pi.held.js'));
+  const missing = kThreaded ? 'montecarlo-pi.worker.js' : 'montecarlo-pi.held.js';
+  fs.rmSync(path.join(folder, missing));
   const server = await serveTestPage(folder, { isolated: kThreaded });
   const page = await session.openPage({ address: `${server.origin}/${kPageName}`, form: false });
-  assert.equal(await statusOnceStarted(page),
-    `The program could not start: its file ${kThreaded ? 'montecarlo-pi.worker.js' : 'montecarlo-pi.held.js'} ` +
-    'could not be loaded. Reloading the page may help.');
-  assert.equal(await page.count('.window'), 0);
+  if (await threadsCannotStart(page)) {
+    t.skip('the workers share no memory here');
+  } else {
+    assert.equal(await statusOnceStarted(page),
+      `The program could not start: its file ${missing} could not be loaded. Reloading the ` +
+      'page may help.');
+    assert.equal(await page.count('.window'), 0);
+  }
   await page.close();
   await server.close();
   fs.rmSync(folder, { recursive: true, force: true });
@@ -83,13 +110,7 @@ test('a program whose file cannot be loaded says so in plain words, in place of 
 
 test('the threaded program starts only where the page\'s workers share memory', async () => {
   const page = await session.openPage({ form: false });
-  // What the start found, asked again of a worker of the page's, as the start asks it.
-  const shared = await page.evaluate(() => new Promise((resolve) => {
-    const worker = new Worker(URL.createObjectURL(new Blob(
-      [`postMessage((${programWorker.sharedMemory})())`], { type: 'text/javascript' })));
-    worker.onmessage = ({ data }) => resolve(data && programWorker.sharedMemory());
-  }));
-  if (kThreaded && !shared) {
+  if (await threadsCannotStart(page)) {
     assert.equal(await statusOnceStarted(page), 'This page runs its program on threads, which need ' +
       'memory shared between workers, and this browser gives its workers none.');
   } else {
