@@ -3,7 +3,9 @@
 // start, or stops, says so in plain words where the window would be.
 'use strict';
 
-(() => {
+// Where the site's service worker may reload the page once (site_worker.js), the start waits
+// until it is certain the page stays.
+(typeof siteWorker === 'undefined' ? Promise.resolve() : siteWorker.ready).then(() => {
   const root = document.documentElement;
   const status = document.getElementById('status');
   let shown = false;
@@ -99,4 +101,4 @@
   numberSettings.follow((settings) => programLink.send(settings));
   windowLayout.fitPictures();
   window.addEventListener('resize', () => windowLayout.place(windowUpdates.frames()));
-})();
+});
