@@ -63,7 +63,8 @@ test('a first load fetches each file once, the threads\' scripts included', asyn
   }
   // The browser asks for an icon the page does not name.
   delete counts['/favicon.ico'];
-  const program = kThreaded ? ['/montecarlo-pi.js', '/montecarlo-pi.worker.js', '/montecarlo-pi.wasm']
+  const program = kThreaded
+    ? ['/montecarlo-pi.js', '/montecarlo-pi.worker.js', '/montecarlo-pi.wasm']
     : ['/montecarlo-pi.held.js'];
   for (const file of [`/${kPageName}`, '/script/page_start.js', '/window.css', ...program]) {
     assert.equal(counts[file], 1, `${file} in ${server.requests.join(' ')}`);
@@ -88,7 +89,7 @@ test('opened from the disk, the page runs on one thread, or says why it cannot',
   await page.close();
 });
 
-test('a program whose file cannot be loaded says so in plain words, in place of the form', async (t) => {
+test('the page names a program file that fails to load, in plain words', async (t) => {
   const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'mcpi-page-'));
   fs.cpSync(kPageDir, folder, { recursive: true });
   const missing = kThreaded ? 'montecarlo-pi.worker.js' : 'montecarlo-pi.held.js';
@@ -111,8 +112,8 @@ test('a program whose file cannot be loaded says so in plain words, in place of 
 test('the threaded program starts only where the page\'s workers share memory', async () => {
   const page = await session.openPage({ form: false });
   if (await threadsCannotStart(page)) {
-    assert.equal(await statusOnceStarted(page), 'This page runs its program on threads, which need ' +
-      'memory shared between workers, and this browser gives its workers none.');
+    assert.equal(await statusOnceStarted(page), 'This page runs its program on threads, which ' +
+      'need memory shared between workers, and this browser gives its workers none.');
   } else {
     await page.waitFor(() => document.querySelector('.window:not([hidden])') !== null);
     await assertRuns(page);

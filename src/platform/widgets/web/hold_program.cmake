@@ -4,7 +4,7 @@
 # can run it in a worker with nothing to fetch, even opened from the disk.
 file(READ ${PROGRAM} code)
 get_filename_component(name ${PROGRAM} NAME)
-file(WRITE ${HELD} "// ${name} for one thread, held by the page: the body of this function is the program's text.
+file(WRITE ${HELD} "// ${name} for one thread, held by the page: this function's body is its text.
 self.heldProgram = function () {
 ${code}
 };

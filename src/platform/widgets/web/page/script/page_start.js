@@ -54,7 +54,9 @@
       location.protocol !== 'file:';
     if (threaded && threads) {
       programLink.load({
-        program: threaded, threads: navigator.hardwareConcurrency || 1, fileName: fileName(threaded),
+        program: threaded,
+        threads: navigator.hardwareConcurrency || 1,
+        fileName: fileName(threaded),
       });
     } else if (single) {
       programLink.load({ source: await heldProgram(single), fileName: fileName(single) });
