@@ -1,7 +1,7 @@
 // The page in each browser engine, timed: the start-up (navigation until the form takes input)
 // and the longest run (r = 100, N = 2147483647) from the click to both results, on threads
 // (served cross-origin isolated) and on one thread, each run in a fresh tab; and the sizes of
-// each program's .wasm and .js, plain and gzipped. Chromium is driven by playwright-core,
+// each program's files, plain and gzipped. Chromium is driven by playwright-core,
 // Firefox ESR by puppeteer-core over WebDriver BiDi, WebKit (WebKitGTK's MiniBrowser in a
 // private Xvfb) by selenium-webdriver through WebKitWebDriver. Not a test: run it by hand on an
 // otherwise idle machine, after scripts/web/make-site.sh and npm ci in tests/ui/web:
@@ -248,8 +248,8 @@ for (const engineName of engineNames) {
   }
   await engine.close();
 }
-console.log(`one thread: ${size(['montecarlo-pi.wasm', 'montecarlo-pi.js'])}; ` +
+console.log(`one thread: ${size(['montecarlo-pi.held.js'])}; ` +
   `threads: ${size(['threads/montecarlo-pi.wasm', 'threads/montecarlo-pi.js', 'threads/montecarlo-pi.worker.js'])}; ` +
-  `page: ${size(['montecarlo-pi.html', ...pageScripts(), 'program_worker.js', 'window.css'])}; ` +
+  `page: ${size(['montecarlo-pi.html', ...pageScripts(), 'window.css'])}; ` +
   `fonts: ${size(['fonts/LiberationSans-Regular.ttf', 'fonts/LiberationSans-Bold.ttf'])}`);
 console.log(`node sees ${os.availableParallelism()} cores`);

@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Builds the page for one thread and for threads (the programs of the web and web-threads
 # presets) and puts both in one folder of static files, build/montecarlo-pi-web/: the page, its
-# scripts, style sheet and fonts with the one-thread program beside them, and the threaded program
-# in threads/, its manifest and icons, and its service worker over the whole folder. The page runs
-# the threaded one where it is cross-origin isolated, by its server or by its service worker, and
-# the other everywhere else. With --zip it also packs the folder as build/montecarlo-pi-web.zip.
+# scripts, style sheet and fonts with the one-thread program beside them (one script, which runs
+# from the disk too), the threaded program in threads/, its manifest and icons, and its service
+# worker over the whole folder. The page runs the threaded one where the page and its workers have
+# shared memory (cross-origin isolated, by its server or by its service worker), and the other
+# everywhere else, the disk included. With --zip it also packs the folder as
+# build/montecarlo-pi-web.zip.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/../.."
 
@@ -19,8 +21,8 @@ single=build/web/src/app
 threaded=build/web-threads/src/app
 rm -rf "$site" "$site.zip"
 mkdir -p "$site/threads"
-cp -r "$single"/{montecarlo-pi.html,montecarlo-pi.js,montecarlo-pi.wasm} "$site/"
-cp -r "$single"/{script,program_worker.js,window.css,fonts,icons,montecarlo-pi.webmanifest} "$site/"
+cp -r "$single"/{montecarlo-pi.html,montecarlo-pi.held.js,script,window.css,fonts} "$site/"
+cp -r "$single"/{icons,montecarlo-pi.webmanifest} "$site/"
 cp "$threaded"/montecarlo-pi.{js,wasm,worker.js} "$site/threads/"
 cp packaging/web/HOSTING.txt "$site/"
 # The one-thread build's page names no threaded program; this folder has one.

@@ -10,13 +10,14 @@ import { launchBrowser } from '../../ui/web/support/puppeteer_browser.mjs';
 
 const pageName = process.env.MCPI_PAGE_NAME;
 
-// Sees the worker's messages: the steps the program asks for, and the worker to answer on.
+// Sees the worker's messages: the steps the program asks for, and the worker to answer on, the
+// page's first; those after it are the threaded program's threads.
 function watchWorker() {
   const Original = window.Worker;
   window.Worker = class extends Original {
     constructor(...args) {
       super(...args);
-      window.mcpiProgram = this;
+      window.mcpiProgram ??= this;
       this.addEventListener('message', ({ data }) => {
         if (data.test) {
           window.mcpiTestStep(data.test);
@@ -91,7 +92,8 @@ await page.exposeFunction('mcpiTestStep', async (request) => {
     { type: 'test', handle: request.handle, ...answer });
 });
 await page.goto(`http://127.0.0.1:${server.address().port}/${pageName}`);
-page.waitForFunction(() => document.getElementById('status').textContent.startsWith('The program stopped'),
+page.waitForFunction(
+  () => /^The program (stopped|could not)/.test(document.getElementById('status').textContent),
   { timeout: 0 }).then(async () => {
   console.log(await page.$eval('#status', (status) => status.textContent));
   verdict(false);

@@ -169,8 +169,12 @@ test('the page loads nothing from outside its folder, and runs offline once load
   await server.close();
   await press(page, '100', '1000');
   assert.match(await page.text(control('Label2')), /^\d/);
-  const outside = page.requests.filter((url) => !url.startsWith(`${server.origin}/`));
+  // The workers start from Blobs of the page's own, and the one-thread program reads its
+  // WebAssembly from a data: address of its own text.
+  const outside = page.requests.filter((url) => !url.startsWith(`${server.origin}/`) &&
+    !url.startsWith(`blob:${server.origin}/`) && !url.startsWith('data:application/octet-stream;'));
   assert.deepEqual(outside, []);
-  assert.ok(page.requests.some((url) => url.endsWith('.wasm')), page.requests.join(' '));
+  assert.ok(page.requests.some((url) => url.endsWith(kThreaded ? '.wasm' : '.held.js')),
+    page.requests.join(' '));
   await page.close();
 });

@@ -49,7 +49,7 @@ test('a file the browser already has is answered 304 by its ETag, a changed one 
     ['"an older build"', 200]]) {
     assert.equal((await get('/window.css', { 'If-None-Match': tag })).statusCode, status, tag);
   }
-  assert.notEqual((await get('/program_worker.js')).headers.etag, first.headers.etag);
+  assert.notEqual((await get('/script/program_worker.js')).headers.etag, first.headers.etag);
 });
 
 test('started on a port in use or not a port, it says so in one line naming PORT=, and fails', () => {

@@ -147,11 +147,12 @@ class Page {
 
 // Waits for the form, and checks that the page is isolated as its build needs.
 export async function formShown(page) {
+  // The page's status says "Starting…" until the form shows, or why the program cannot run.
   await page.waitFor(() => document.querySelector('.window:not([hidden])') !== null ||
-    document.getElementById('status').textContent.startsWith('The program stopped'));
+    document.getElementById('status').textContent !== 'Starting…');
   const failure = await page.evaluate(() => {
     const status = document.getElementById('status');
-    return status.textContent.startsWith('The program stopped') ? status.textContent : null;
+    return status.hidden ? null : status.textContent;
   });
   if (failure) {
     throw new Error(failure);

@@ -28,12 +28,14 @@ function withClock(html, ms) {
 
 // Serves `folder` on 127.0.0.1, cross-origin isolated or not; `aliases` maps another page's name
 // ("/Demo.html") to the address of the file it serves ("/montecarlo-pi.html"). Resolves to
-// { origin, close() }.
+// { origin, requests, close() }.
 export async function serveTestPage(folder, { isolated, aliases = {} }) {
   const inner = await serveFolder(folder, { isolated });
   const innerPort = inner.address().port;
+  const requests = [];
   const front = http.createServer((request, response) => {
     const url = new URL(request.url, 'http://127.0.0.1');
+    requests.push(url.pathname);
     const clock = url.searchParams.has(kClockParameter) ? Number(url.searchParams.get(kClockParameter)) : undefined;
     if (clock !== undefined && !Number.isFinite(clock)) {
       response.writeHead(400, { 'Content-Type': 'text/plain; charset=utf-8' });
@@ -73,6 +75,8 @@ export async function serveTestPage(folder, { isolated, aliases = {} }) {
   });
   return {
     origin: `http://127.0.0.1:${front.address().port}`,
+    // The path of every request, in order, as any engine's page asked for it.
+    requests,
     async close() {
       await closeServer(front);
       await closeServer(inner);
