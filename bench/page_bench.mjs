@@ -75,7 +75,9 @@ async function timeLongestRun(limitsMs) {
   const longest = await within(results, 'no results', limitsMs.run);
   return {
     startUp, longest, pi: label.textContent, cores: navigator.hardwareConcurrency,
-    threaded: window.crossOriginIsolated,
+    // The page runs the threaded program only with shared memory, which an isolated WebKitGTK
+    // page still lacks.
+    threaded: window.crossOriginIsolated && typeof SharedArrayBuffer === 'function',
   };
 }
 
