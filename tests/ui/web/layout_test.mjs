@@ -6,7 +6,7 @@ import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 
 import {
-  cannot, control, formDescription, kPageName, press, startBrowser,
+  cannot, control, formDescription, kPageName, kThreaded, press, startBrowser,
 } from './support/page_session.mjs';
 
 let session;

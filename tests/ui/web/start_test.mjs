@@ -9,7 +9,7 @@ import { after, before, test } from 'node:test';
 import { pathToFileURL } from 'node:url';
 
 import {
-  formShown, kPageDir, kPageName, kThreaded, press, results, startBrowser,
+  cannot, formShown, kPageDir, kPageName, kThreaded, press, results, startBrowser,
 } from './support/page_session.mjs';
 import { serveTestPage } from './support/test_server.mjs';
 
@@ -57,8 +57,15 @@ test('a first load fetches each file once, the threads\' scripts included', asyn
   }
   await formShown(page);
   await assertRuns(page);
+  // Once the site's worker has kept its copy of the site.
+  await page.evaluate(() => navigator.serviceWorker.ready.then(() => true));
+  // The site's service worker, which the page puts in charge once its program has started, keeps
+  // the files the page has fetched from the browser's cache, and fetches only those it has not.
+  const workerAt = server.requests.indexOf('/service_worker.js');
+  const requests = cannot('workerSharesCache') && workerAt >= 0
+    ? server.requests.slice(0, workerAt) : server.requests;
   const counts = {};
-  for (const file of server.requests) {
+  for (const file of requests) {
     counts[file] = (counts[file] ?? 0) + 1;
   }
   // The browser asks for an icon the page does not name.
@@ -67,7 +74,7 @@ test('a first load fetches each file once, the threads\' scripts included', asyn
     ? ['/montecarlo-pi.js', '/montecarlo-pi.worker.js', '/montecarlo-pi.wasm']
     : ['/montecarlo-pi.held.js'];
   for (const file of [`/${kPageName}`, '/script/page_start.js', '/window.css', ...program]) {
-    assert.equal(counts[file], 1, `${file} in ${server.requests.join(' ')}`);
+    assert.equal(counts[file], 1, `${file} in ${requests.join(' ')}`);
   }
   assert.deepEqual(Object.entries(counts).filter(([, count]) => count !== 1), []);
   await page.close();

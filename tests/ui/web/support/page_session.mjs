@@ -39,6 +39,7 @@ const kCannot = {
     changeLanguage: 'WebKitGTK takes its language from its process\'s locale at start; its driver cannot change it in a running browser',
     requests: 'WebKit\'s driver (WebDriver) reports no network requests',
     focusLeavesPage: 'MiniBrowser takes no focus into its own bars: Tab from the page\'s last control goes round to its first',
+    workerSharesCache: 'MiniBrowser under its driver gives the site\'s service worker none of the page\'s HTTP cache: the worker asks again for each file it keeps',
   },
 };
 

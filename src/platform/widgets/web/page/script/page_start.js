@@ -90,6 +90,9 @@ siteWorker.ready.then(() => {
       onUnloaded: unloadedFile,
       onBatch(updates, answer) {
         windowUpdates.applyBatch(updates);
+        if (!shown) {
+          siteWorker.keepSite();
+        }
         shown = true;
         windowInput.answered(answer);
       },

@@ -2,7 +2,8 @@
 // folder: it keeps the site for offline use, and serves it with the isolation headers that a
 // static host may not send. A page that could run the threaded program but is not isolated is
 // reloaded once, the worker now in charge, to become isolated; `siteWorker.ready` resolves once it
-// is certain the page will not reload, and the page starts its program only then.
+// is certain the page will not reload, and the page starts its program only then. Any other page
+// puts the worker in charge once its program has started (`siteWorker.keepSite()`).
 'use strict';
 
 const siteWorker = (() => {
@@ -31,14 +32,18 @@ const siteWorker = (() => {
   }
 
   function start() {
-    const registering = register();
     const threaded = document.documentElement.dataset.threadedProgram;
     const storage = session();
     if (window.crossOriginIsolated) {
       storage?.removeItem(kReloadedKey);
+    }
+    const reload = !window.crossOriginIsolated && threaded && storage &&
+      !storage.getItem(kReloadedKey);
+    if (!reload) {
       return Promise.resolve();
     }
-    if (!registering || !threaded || !storage || storage.getItem(kReloadedKey)) {
+    const registering = register();
+    if (!registering) {
       return Promise.resolve();
     }
     return registering.then((registration) => {
@@ -53,5 +58,14 @@ const siteWorker = (() => {
     });
   }
 
-  return { ready: start() };
+  const ready = start();
+
+  return {
+    ready,
+    // Once the program has shown its window the page has fetched every file it runs on, which the
+    // worker then keeps from the browser's cache rather than asking for each again.
+    keepSite() {
+      ready.then(register);
+    },
+  };
 })();
