@@ -215,7 +215,10 @@ async function webkit() {
 const engines = { chromium, firefox, webkit };
 for (const engineName of engineNames) {
   const engine = await engines[engineName]();
-  for (const isolated of [true, false]) {
+  // WebKit's driver cannot keep the site's service worker away from the page served without the
+  // headers, which then reloads under the bench's feet; its isolated page runs the one-thread
+  // program anyway, where the engine has no shared memory.
+  for (const isolated of engineName === 'webkit' ? [true] : [true, false]) {
     const server = await serveFolder(site, { isolated });
     const url = `http://127.0.0.1:${server.address().port}/montecarlo-pi.html`;
     const timed = [];
