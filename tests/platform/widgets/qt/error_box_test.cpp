@@ -40,10 +40,10 @@ struct TBoxLook {
     QIcon OkIcon;
 };
 
-// What the box that `show` opens draws once it is active, and its OK button's icon; then OK
-// closes it, and `show` returns.
-TBoxLook LookOfBoxShownBy(const std::function<void()>& show) {
-    TBoxLook look;
+// Calls `inspect` with the modal box that `show` opens and its OK button, once the box is active,
+// from inside the box's own event loop; `inspect` leaves it open or closes it.
+void InspectBoxShownBy(const std::function<void()>& show,
+                       const std::function<void(QMessageBox&, QAbstractButton&)>& inspect) {
     QTimer timer;
     QObject::connect(&timer, &QTimer::timeout, [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
@@ -51,14 +51,22 @@ TBoxLook LookOfBoxShownBy(const std::function<void()>& show) {
             return;
         timer.stop();
         QAbstractButton* ok = box->button(QMessageBox::Ok);
-        if (QTest::qWaitForWindowActive(box) && ok) {
-            look.Pixels = box->grab().toImage();
-            look.OkIcon = ok->icon();
-        }
-        box->done(QMessageBox::Ok);
+        if (QTest::qWaitForWindowActive(box) && ok)
+            inspect(*box, *ok);
+        if (box->isVisible())
+            box->done(QMessageBox::Cancel);
     });
     timer.start(5);
     show();
+}
+
+// What the box that `show` opens draws once it is active, and its OK button's icon.
+TBoxLook LookOfBoxShownBy(const std::function<void()>& show) {
+    TBoxLook look;
+    InspectBoxShownBy(show, [&](QMessageBox& box, QAbstractButton& ok) {
+        look.Pixels = box.grab().toImage();
+        look.OkIcon = ok.icon();
+    });
     return look;
 }
 
@@ -91,26 +99,16 @@ struct TBoxKeys {
 
 TBoxKeys BoxKeys(Qt::Key key) {
     TBoxKeys seen;
-    QTimer timer;
-    QObject::connect(&timer, &QTimer::timeout, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box)
-            return;
-        timer.stop();
-        QAbstractButton* ok = box->button(QMessageBox::Ok);
-        if (QTest::qWaitForWindowActive(box) && ok) {
-            seen.OkHasFocus = box->focusWidget() == ok;
-            seen.OkText = ok->text();
-            seen.OkName = QAccessible::queryAccessibleInterface(ok)->text(QAccessible::Name);
-            seen.BoxRole = QAccessible::queryAccessibleInterface(box)->role();
-            QTest::keyClick(box->focusWidget(), key);
-        }
-        seen.ClosedByKey = !box->isVisible();
-        if (!seen.ClosedByKey)
-            box->done(QMessageBox::Cancel);
-    });
-    timer.start(5);
-    ShowErrorBox(kCaption.toStdString(), kText.toStdString(), nullptr);
+    InspectBoxShownBy([] { ShowErrorBox(kCaption.toStdString(), kText.toStdString(), nullptr); },
+                      [&](QMessageBox& box, QAbstractButton& ok) {
+                          seen.OkHasFocus = box.focusWidget() == &ok;
+                          seen.OkText = ok.text();
+                          seen.OkName =
+                              QAccessible::queryAccessibleInterface(&ok)->text(QAccessible::Name);
+                          seen.BoxRole = QAccessible::queryAccessibleInterface(&box)->role();
+                          QTest::keyClick(box.focusWidget(), key);
+                          seen.ClosedByKey = !box.isVisible();
+                      });
     return seen;
 }
 
