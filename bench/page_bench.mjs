@@ -81,6 +81,18 @@ async function timeLongestRun(limitsMs) {
   };
 }
 
+// One timing in a fresh context of a playwright or puppeteer browser, whose pages take the same
+// calls, closed after it.
+async function timeIn(context, url) {
+  try {
+    const page = await context.newPage();
+    await page.goto(url);
+    return await page.evaluate(timeLongestRun, kLimitsMs);
+  } finally {
+    await context.close();
+  }
+}
+
 async function chromium() {
   const { chromium: engine } = requireTool('playwright-core');
   const browser = await engine.launch({
@@ -90,17 +102,8 @@ async function chromium() {
   });
   return {
     name: `Chromium ${browser.version()}`,
-    async time(url) {
-      // No service worker, which would isolate the page served without the headers.
-      const context = await browser.newContext({ serviceWorkers: 'block' });
-      try {
-        const page = await context.newPage();
-        await page.goto(url);
-        return await page.evaluate(timeLongestRun, kLimitsMs);
-      } finally {
-        await context.close();
-      }
-    },
+    // No service worker, which would isolate the page served without the headers.
+    time: async (url) => timeIn(await browser.newContext({ serviceWorkers: 'block' }), url),
     close: () => browser.close(),
   };
 }
@@ -114,16 +117,7 @@ async function firefox() {
   });
   return {
     name: `Firefox ${(await browser.version()).replace(/^firefox\//, '')}`,
-    async time(url) {
-      const context = await browser.createBrowserContext();
-      try {
-        const page = await context.newPage();
-        await page.goto(url);
-        return await page.evaluate(timeLongestRun, kLimitsMs);
-      } finally {
-        await context.close();
-      }
-    },
+    time: async (url) => timeIn(await browser.createBrowserContext(), url),
     close: () => browser.close(),
   };
 }
